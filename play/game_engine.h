@@ -1,0 +1,106 @@
+#pragma once
+// The game: one engine that owns the table model, the score sheet and every
+// register, and moves them through deals, moves and passes. The windows show
+// what it holds and forward clicks to the handlers below, which carry the
+// names of the table window's events; the self-play tool drives the same
+// handlers with its timers fired by hand.
+//
+// A machine move runs on the timers: a human move starts Timer3, whose search
+// announces a capture (Timer1 carries it out) or schedules a discard (Timer2).
+// At most one of them is pending at a time; a new game drops a pending one,
+// so a move of the old game can never act on the new table.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "machine/masks.h"
+#include "machine/search.h"
+#include "model/table_model.h"
+#include "play/events.h"
+#include "play/ports.h"
+#include "scoring/score_sheet.h"
+
+namespace zemrik {
+
+// Card backs: 1..8 the first set offered by the background dialog, 9..16 the
+// second set it offers once the reveal mode is on. The eighth is the default.
+inline constexpr int kDefaultCardBack = 8;
+inline constexpr int kCardBacks = 16;
+
+class GameEngine {
+ public:
+  // Creation of the table window: seeds the generator (once for the whole
+  // run) and records the park position and the slot homes.
+  GameEngine(TimerPort& timers, MessagePort& messages, std::uint64_t seed);
+
+  void SetObserver(GameObserver* observer) { m_observer = observer; }
+
+  // --- commands, named after the events that trigger them -------------------
+  void NewGame(const NewGameOptions& options);
+  void ApplyPendingClears();           // every activation of the table window
+  void Label1Click();                  // "Podeli" or the deck image
+  void ToggleSelection(int k);         // any mouse button pressed on talon k
+  void PlayHumanCard(int k);           // click on covek k
+  void Timer1Timer();
+  void Timer2Timer();
+  void Timer3Timer();
+  void Merac1Timer();
+  bool FormCloseQuery();               // always refuses; counts and warns
+  void Button2Click();                 // "Otvori karte"
+  // The new-game dialog's level, read live: a level chosen in a cancelled
+  // dialog still decides whether the next discard is a "Genije" one.
+  void SetGeniusSelected(bool genius) { m_geniusSelected = genius; }
+  // The background dialog's OK: the machine's hand and the deck show `back`
+  // (or keep the current one), face down.
+  void ApplyCardBack(std::optional<int> back);
+
+  // --- what the windows show -----------------------------------------------
+  const TableModel& model() const { return m_model; }
+  const ScoreSheet& sheet() const { return m_sheet; }
+  void SetPlayerName(Side side, std::string name);
+  int cardBack() const { return m_cardBack; }  // 0 before the start-up timer
+  bool revealMode() const { return m_model.CloseAttempts > 4; }
+  bool geniusSelected() const { return m_geniusSelected; }
+  int timer1Interval() const { return m_timer1Interval; }
+  bool gameOver() const { return m_gameOver; }
+  std::string PileCaption() const;
+  bool machinePending() const { return m_pending != Pending::None; }
+
+  // --- the steps of a move, public for scenario tests ------------------------
+  // Direct access for setting up a table and hands by hand.
+  TableModel& mutableModel() { return m_model; }
+  ScoreSheet& mutableSheet() { return m_sheet; }
+  void EndOfMoveCheck();
+  void FindMachineCapture();
+  void EndPass();
+
+ private:
+  enum class Pending { None, Search, Capture, Discard };
+
+  void HumanCapture(MoveEvent& move);
+  void HumanLayDown(MoveEvent& move);
+  void AnnounceMachineCapture(const CaptureChoice& choice);
+  void ScheduleMachineDiscard();
+  void CountCards(PassEndEvent& record);
+  void AddMajorityBonus(Side side);
+  void ClearCapturedPile() { m_model.pile.clear(); }
+  void ResetSelection();
+  void StartTimer(TimerId id, Pending next);
+  Totals CurrentTotals() const;
+  MaskList CurrentMasks() const;
+
+  TimerPort& m_timers;
+  MessagePort& m_messages;
+  GameObserver* m_observer = nullptr;
+  Random m_random;
+  TableModel m_model;
+  ScoreSheet m_sheet;
+  Pending m_pending = Pending::None;
+  int m_timer1Interval = kDefaultPaceMs;
+  int m_cardBack = 0;
+  bool m_geniusSelected = false;
+  bool m_gameOver = false;
+};
+
+}  // namespace zemrik

@@ -1,0 +1,88 @@
+#include "rules/selection.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zemrik {
+
+namespace {
+
+constexpr std::int64_t kCodeLimit = 2147483647;
+
+// Values sorted into non-increasing order in a fixed buffer; zeros dropped.
+struct SortedValues {
+  std::array<int, kMaxTableSlots + 1> v{};
+  int n = 0;
+};
+
+SortedValues SortDescending(std::span<const int> values) {
+  SortedValues s;
+  for (int x : values) {
+    if (x <= 0) continue;
+    int i = s.n++;
+    while (i > 0 && s.v[static_cast<std::size_t>(i - 1)] < x) {
+      s.v[static_cast<std::size_t>(i)] = s.v[static_cast<std::size_t>(i - 1)];
+      --i;
+    }
+    s.v[static_cast<std::size_t>(i)] = x;
+  }
+  return s;
+}
+
+}  // namespace
+
+SelectionEncoding EncodeSelection(std::span<const int> values) {
+  const SortedValues s = SortDescending(values);
+  SelectionEncoding e;
+  for (int i = 0; i < s.n; ++i) e.text += std::to_string(s.v[static_cast<std::size_t>(i)]);
+  e.code = EncodeSelectionCode(values);
+  return e;
+}
+
+std::int32_t EncodeSelectionCode(std::span<const int> values) {
+  const SortedValues s = SortDescending(values);
+  std::int64_t code = 0;
+  for (int i = 0; i < s.n; ++i) {
+    const int x = s.v[static_cast<std::size_t>(i)];
+    code = code * (x >= 10 ? 100 : 10) + x;
+    if (code > kCodeLimit) return 0;  // more than ten digits
+  }
+  return static_cast<std::int32_t>(code);
+}
+
+std::vector<int> DecodeSelection(std::int32_t code) {
+  std::vector<int> values;
+  if (code <= 0) return values;
+  const std::string digits = std::to_string(code);
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (digits[i] == '1' && i + 1 < digits.size()) {
+      values.push_back(10 + (digits[i + 1] - '0'));
+      ++i;
+    } else {
+      values.push_back(digits[i] - '0');
+    }
+  }
+  return values;
+}
+
+void RebuildSelectionCode(TableModel& model) {
+  std::array<int, kMaxTableSlots> values{};
+  for (int k = 1; k <= kMaxTableSlots; ++k) {
+    const TableSlot& t = model.slot(k);
+    values[static_cast<std::size_t>(k - 1)] = t.marked ? model.CardAt(t).Value : 0;
+  }
+  SelectionEncoding e = EncodeSelection(values);
+  model.SelectionText = std::move(e.text);
+  model.SelectionCode = e.code;
+}
+
+void ToggleSelection(TableModel& model, int k) {
+  if (model.CurrentTurn == Side::Machina) return;
+  if (k < 1 || k > kMaxTableSlots) return;
+  TableSlot& t = model.slot(k);
+  if (t.card == 0) return;
+  t.marked = !t.marked;
+  RebuildSelectionCode(model);
+}
+
+}  // namespace zemrik

@@ -1,0 +1,39 @@
+#pragma once
+// The selection code: the capture values of the selected table cards, sorted
+// in descending order, written one after another in decimal and read as one
+// integer. Every two-digit value (10..14) starts with 1 and no card counts 1,
+// so the digits read back without separators; a code names a multiset of
+// values and nothing else.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "model/table_model.h"
+
+namespace zemrik {
+
+struct SelectionEncoding {
+  std::string text;       // empty for no cards
+  std::int32_t code = 0;  // 0 for no cards and for a text beyond 32 bits
+};
+
+// Values 0 stand for "no card" and add nothing.
+SelectionEncoding EncodeSelection(std::span<const int> values);
+
+// The code alone, without building the text: the machine's searches call
+// this hundreds of times a turn. Same answer as EncodeSelection(values).code.
+std::int32_t EncodeSelectionCode(std::span<const int> values);
+
+// Reads a code back into its capture values, in non-increasing order.
+std::vector<int> DecodeSelection(std::int32_t code);
+
+// Sets SelectionText and SelectionCode from the marked table slots.
+void RebuildSelectionCode(TableModel& model);
+
+// A press on table slot k (1-based): toggles its marker and rebuilds the code.
+// Ignored during the machine's turn and on an empty slot.
+void ToggleSelection(TableModel& model, int k);
+
+}  // namespace zemrik
