@@ -7,9 +7,10 @@ namespace zemrik {
 
 namespace {
 
-// Capture values and points of the occupied slots under a mask.
+// Capture values and points of the occupied slots under a mask. A mask marks
+// at most five slots; one more place is kept for a discard candidate.
 struct MaskCards {
-  std::array<int, kMaxTableSlots> values{};
+  std::array<int, 8> values;
   int count = 0;
   int points = 0;
 };
@@ -18,7 +19,7 @@ MaskCards CardsUnder(const TableCards& table, Mask mask) {
   MaskCards c;
   for (int k = NextMarkedSlot(mask, 0); k != 0; k = NextMarkedSlot(mask, k)) {
     const int v = table.value[static_cast<std::size_t>(k - 1)];
-    if (v == 0) continue;
+    if (v == 0 || c.count == 7) continue;
     c.values[static_cast<std::size_t>(c.count++)] = v;
     c.points += table.points[static_cast<std::size_t>(k - 1)];
   }
@@ -59,9 +60,10 @@ HandValues ReadHand(const TableModel& model, Side side) {
   return h;
 }
 
-MaskList EffectiveMasks(const MaskList& levelMasks, int usedSlots) {
-  if (usedSlots <= kTableSlots || levelMasks.empty()) return levelMasks;
-  return MasksUpTo(MaskCardCount(levelMasks.back()), usedSlots);
+EffectiveMasks::EffectiveMasks(const MaskList& levelMasks, int usedSlots) : m_level(&levelMasks) {
+  if (usedSlots > kTableSlots && !levelMasks.empty()) {
+    m_extended = MasksUpTo(MaskCardCount(levelMasks.back()), usedSlots);
+  }
 }
 
 std::optional<CaptureChoice> SearchCapture(const TableCards& table, const HandValues& hand,
@@ -77,11 +79,12 @@ std::optional<CaptureChoice> SearchCapture(const TableCards& table, const HandVa
   for (Mask mask : masks) {
     const MaskCards cards = CardsUnder(table, mask);
     if (cards.count == 0) continue;
-    const std::int32_t code =
-        EncodeSelectionCode(std::span<const int>(cards.values.data(), static_cast<std::size_t>(cards.count)));
+    const std::uint16_t accepting = AcceptingValues(EncodeSelectionCode(
+        std::span<const int>(cards.values.data(), static_cast<std::size_t>(cards.count))));
+    if (accepting == 0) continue;
     for (int k = 1; k <= kHandSize; ++k) {
       const int v = hand[static_cast<std::size_t>(k - 1)];
-      if (v == 0 || !IsCaptureAccepted(v, code)) continue;
+      if (v == 0 || ((accepting >> v) & 1u) == 0) continue;
       topCount = std::max(topCount, cards.count);
       const Key key{cards.points, k, mask};
       const std::size_t bucket =
@@ -100,12 +103,12 @@ std::optional<CaptureChoice> SearchCapture(const TableCards& table, const HandVa
 
 bool IsDiscardExposed(int candidate, const TableCards& table, const HandValues& opponent,
                       const MaskList& masks) {
+  std::uint16_t opponentValues = 0;
+  for (int h : opponent) {
+    if (h != 0) opponentValues = static_cast<std::uint16_t>(opponentValues | (1u << h));
+  }
   auto exposedBy = [&](std::span<const int> values) {
-    const std::int32_t code = EncodeSelectionCode(values);
-    for (int h : opponent) {
-      if (h != 0 && IsCaptureAccepted(h, code)) return true;
-    }
-    return false;
+    return (AcceptingValues(EncodeSelectionCode(values)) & opponentValues) != 0;
   };
   bool someMaskEmpty = false;
   for (Mask mask : masks) {

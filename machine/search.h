@@ -28,8 +28,18 @@ HandValues ReadHand(const TableModel& model, Side side);
 
 // The masks a search works with: the level's list over the eight designed
 // slots, or, while overflow cards lie on a full table, every mask of the
-// same size over all the used slots, in the same order.
-MaskList EffectiveMasks(const MaskList& levelMasks, int usedSlots);
+// same size over all the used slots, in the same order. Holds no copy of the
+// level's list.
+class EffectiveMasks {
+ public:
+  EffectiveMasks(const MaskList& levelMasks, int usedSlots);
+  const MaskList& list() const { return m_extended.empty() ? *m_level : m_extended; }
+  operator const MaskList&() const { return list(); }
+
+ private:
+  const MaskList* m_level;
+  MaskList m_extended;
+};
 
 struct CaptureChoice {
   int handSlot = 0;  // 1..6

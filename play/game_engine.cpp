@@ -49,7 +49,7 @@ Totals GameEngine::CurrentTotals() const {
   return {m_sheet.Total(Side::Covek), m_sheet.Total(Side::Machina)};
 }
 
-MaskList GameEngine::CurrentMasks() const {
+EffectiveMasks GameEngine::CurrentMasks() const {
   return EffectiveMasks(m_model.MaskList, m_model.UsedTableSlots());
 }
 

@@ -88,7 +88,7 @@ class GameEngine {
   void ResetSelection();
   void StartTimer(TimerId id, Pending next);
   Totals CurrentTotals() const;
-  MaskList CurrentMasks() const;
+  EffectiveMasks CurrentMasks() const;
 
   TimerPort& m_timers;
   MessagePort& m_messages;

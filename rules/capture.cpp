@@ -198,6 +198,10 @@ bool IsCaptureAccepted(int v, std::int32_t code) {
   return (kAcceptTable.Find(code) >> v) & 1u;
 }
 
+std::uint16_t AcceptingValues(std::int32_t code) {
+  return code == 0 ? 0 : kAcceptTable.Find(code);
+}
+
 void ValidateCapture(TableModel& model, int v) {
   model.CaptureAllowed = IsCaptureAccepted(v, model.SelectionCode);
 }

@@ -23,6 +23,10 @@ inline constexpr int kMaxCaptureValue = 14;
 // Code 0, and any v outside 2..14, are refused.
 bool IsCaptureAccepted(int v, std::int32_t code);
 
+// Bit v set for every played value v that may take the cards named by `code`:
+// one probe answers for a whole hand.
+std::uint16_t AcceptingValues(std::int32_t code);
+
 // The game's capture test: reads SelectionCode, sets CaptureAllowed.
 void ValidateCapture(TableModel& model, int v);
 

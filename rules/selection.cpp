@@ -10,8 +10,9 @@ namespace {
 constexpr std::int64_t kCodeLimit = 2147483647;
 
 // Values sorted into non-increasing order in a fixed buffer; zeros dropped.
+// The buffer is left uninitialised: only the first n entries are ever read.
 struct SortedValues {
-  std::array<int, kMaxTableSlots + 1> v{};
+  std::array<int, kMaxTableSlots + 1> v;
   int n = 0;
 };
 
@@ -19,6 +20,7 @@ SortedValues SortDescending(std::span<const int> values) {
   SortedValues s;
   for (int x : values) {
     if (x <= 0) continue;
+    if (s.n == static_cast<int>(s.v.size())) break;
     int i = s.n++;
     while (i > 0 && s.v[static_cast<std::size_t>(i - 1)] < x) {
       s.v[static_cast<std::size_t>(i)] = s.v[static_cast<std::size_t>(i - 1)];

@@ -1,0 +1,151 @@
+#include "play/self_play.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "rules/capture.h"
+#include "rules/selection.h"
+
+namespace zemrik {
+
+namespace {
+
+// The random player looks for captures among selections of at most this
+// many cards; larger ones are refused for every played card anyway.
+constexpr int kLargestSelection = 6;
+
+struct Selection {
+  std::vector<int> slots;
+  int hand = 0;
+};
+
+void CollectCaptures(const TableModel& m, const std::vector<int>& occupied, std::size_t next,
+                     std::vector<int>& chosen, std::vector<int>& values,
+                     std::vector<Selection>& out) {
+  if (!chosen.empty()) {
+    const std::int32_t code = EncodeSelectionCode(values);
+    for (int h = 1; h <= kHandSize; ++h) {
+      const HandSlot& s = m.hand(Side::Covek, h);
+      if (s.inPlay() && IsCaptureAccepted(m.CardAt(s).Value, code)) out.push_back({chosen, h});
+    }
+  }
+  if (chosen.size() == kLargestSelection) return;
+  for (std::size_t i = next; i < occupied.size(); ++i) {
+    chosen.push_back(occupied[i]);
+    values.push_back(m.CardAt(m.slot(occupied[i])).Value);
+    CollectCaptures(m, occupied, i + 1, chosen, values, out);
+    chosen.pop_back();
+    values.pop_back();
+  }
+}
+
+}  // namespace
+
+std::optional<HumanPolicy> HumanPolicy::FromText(const std::string& text) {
+  if (text == "random") return HumanPolicy{};
+  if (const auto level = LevelFromText(text)) return HumanPolicy{*level};
+  return std::nullopt;
+}
+
+std::string HumanPolicy::text() const {
+  return level ? std::string(LevelText(*level)) : std::string("random");
+}
+
+SelfPlay::SelfPlay(std::uint64_t seed)
+    : m_engine(m_timers, m_messages, seed),
+      // The human's choices draw from their own stream so that the deck of a
+      // seed stays the same whatever policy plays.
+      m_policyRandom(seed ^ 0x9e3779b97f4a7c15ull) {
+  m_engine.SetObserver(&m_catcher);
+  m_engine.Merac1Timer();
+}
+
+GameOverEvent SelfPlay::PlayGame(const NewGameOptions& options, const HumanPolicy& policy) {
+  m_catcher.result.reset();
+  m_engine.NewGame(options);
+  m_engine.ApplyPendingClears();  // the table window becomes active
+  // A game of nine passes has under 500 moves; anything near this bound
+  // means the turn cycle is stuck.
+  for (int step = 0; step < 100000; ++step) {
+    if (m_catcher.result) return *m_catcher.result;
+    const TableModel& m = m_engine.model();
+    if (m_timers.FireNext(m_engine)) continue;
+    if (m.DealAllowed) {
+      m_engine.Label1Click();
+      continue;
+    }
+    if (m.CurrentTurn == Side::Covek) {
+      PlayHumanTurn(policy);
+      continue;
+    }
+    throw std::logic_error("self-play: no move possible and no timer running");
+  }
+  throw std::logic_error("self-play: the game does not end");
+}
+
+void SelfPlay::PlayHumanTurn(const HumanPolicy& policy) {
+  if (policy.level) {
+    PlayLevel(*policy.level);
+  } else {
+    PlayRandom();
+  }
+}
+
+void SelfPlay::Select(Mask mask) {
+  for (int k = NextMarkedSlot(mask, 0); k != 0; k = NextMarkedSlot(mask, k)) {
+    if (k <= kMaxTableSlots && m_engine.model().slot(k).card != 0) m_engine.ToggleSelection(k);
+  }
+}
+
+void SelfPlay::PlayLevel(Level level) {
+  const TableModel& m = m_engine.model();
+  const EffectiveMasks masks(MaskListFor(level), m.UsedTableSlots());
+  const TableCards table = ReadTable(m);
+  const HandValues own = ReadHand(m, Side::Covek);
+  if (const auto choice = SearchCapture(table, own, masks)) {
+    Select(choice->mask);
+    m_engine.PlayHumanCard(choice->handSlot);
+    return;
+  }
+  const HandValues opponent = ReadHand(m, Side::Machina);
+  m_engine.PlayHumanCard(ChooseDiscard(table, own, opponent, masks, level == Level::Genije));
+}
+
+void SelfPlay::PlayRandom() {
+  const TableModel& m = m_engine.model();
+  std::vector<int> hand;
+  for (int h = 1; h <= kHandSize; ++h) {
+    if (m.hand(Side::Covek, h).inPlay()) hand.push_back(h);
+  }
+  std::vector<int> occupied;
+  for (int k = 1; k <= kMaxTableSlots; ++k) {
+    if (m.slot(k).card != 0) occupied.push_back(k);
+  }
+  auto pick = [&](const auto& v) { return v[static_cast<std::size_t>(m_policyRandom.Below(static_cast<int>(v.size())))]; };
+  const int roll = m_policyRandom.Below(100);
+
+  if (roll < 15 && !occupied.empty()) {
+    // Any selection at all, likely refused: a person trying their luck.
+    for (int k : occupied) {
+      if (m_policyRandom.Below(2) == 0) m_engine.ToggleSelection(k);
+    }
+    m_engine.PlayHumanCard(pick(hand));
+    return;
+  }
+  if (roll < 70) {
+    std::vector<Selection> captures;
+    std::vector<int> chosen;
+    std::vector<int> values;
+    CollectCaptures(m, occupied, 0, chosen, values, captures);
+    if (!captures.empty()) {
+      const Selection& s = pick(captures);
+      for (int k : s.slots) m_engine.ToggleSelection(k);
+      m_engine.PlayHumanCard(s.hand);
+      return;
+    }
+  }
+  // Lay a card down, whether or not it could have captured.
+  m_engine.PlayHumanCard(pick(hand));
+}
+
+}  // namespace zemrik

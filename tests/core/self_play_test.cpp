@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "play/self_play.h"
+#include "play/trace_writer.h"
+
+namespace zemrik {
+namespace {
+
+// Checks after every event of a game: all 52 cards accounted for exactly
+// once, totals equal to every point earned, moves alternating as the turn
+// cycle says, the lead alternating from pass to pass.
+class InvariantChecker : public GameObserver {
+ public:
+  explicit InvariantChecker(GameEngine& engine) : m_engine(engine) {}
+
+  int moves = 0;
+  int passes = 0;
+
+  void OnNewGame(const NewGameOptions& o) override {
+    m_earned = {0, 0};
+    m_machineCaptured.clear();
+    m_passLead.reset();
+    m_first = o.first;
+  }
+
+  void OnDeal(const DealEvent& e) override {
+    if (e.deal == 1) {
+      const Side expected = e.pass == 1 ? m_first : Other(*m_passLead);
+      EXPECT_EQ(e.lead, expected) << "pass " << e.pass;
+      m_passLead = e.lead;
+      ASSERT_EQ(e.deck.size(), 52u);
+      EXPECT_EQ(std::set<CardId>(e.deck.begin(), e.deck.end()).size(), 52u);
+    } else {
+      EXPECT_EQ(e.lead, m_passLead) << "the leader of a pass leads all its deals";
+      EXPECT_TRUE(e.deck.empty());
+    }
+    m_next = e.lead;
+    CheckCards();
+  }
+
+  void OnMove(const MoveEvent& e) override {
+    if (e.result == MoveResult::Refused) {
+      EXPECT_EQ(e.side, Side::Covek);
+      return;
+    }
+    ++moves;
+    EXPECT_EQ(e.side, m_next) << "moves alternate";
+    m_next = Other(e.side);
+    const TableModel& m = m_engine.model();
+    const auto side = static_cast<std::size_t>(e.side == Side::Covek ? 0 : 1);
+    if (e.result == MoveResult::Capture) {
+      EXPECT_FALSE(e.select.empty());
+      EXPECT_EQ(e.sweep, m.TableCardCount() == 0);
+      m_earned[side] += e.points + (e.sweep ? 1 : 0);
+      if (e.side == Side::Machina) {
+        for (CardId c : m.lastTrick) {
+          if (c != 0) m_machineCaptured.push_back(c);
+        }
+      }
+    } else {
+      EXPECT_GE(e.to, 1);
+      EXPECT_EQ(e.to > 8, m.TableCardCount() > 8) << "a ninth card only on a full table";
+    }
+    EXPECT_EQ(e.totals, m_earned) << "a total is every point its side earned";
+    CheckCards();
+  }
+
+  void OnPassEnd(const PassEndEvent& e) override {
+    ++passes;
+    if (e.majority != Majority::Pata) m_earned[e.majority == Majority::Covek ? 0 : 1] += 3;
+    m_earned[e.restTo == Side::Covek ? 0 : 1] += e.restPoints;
+    EXPECT_EQ(e.totals, m_earned);
+    EXPECT_EQ(e.humanCards > 26, e.majority == Majority::Covek);
+    EXPECT_EQ(e.humanCards == 26, e.majority == Majority::Pata);
+    m_machineCaptured.clear();
+  }
+
+  void OnGameOver(const GameOverEvent& e) override {
+    EXPECT_TRUE(e.totals[0] > 100 || e.totals[1] > 100);
+    EXPECT_EQ(e.winner, e.totals[0] > e.totals[1] ? Side::Covek : Side::Machina);
+    EXPECT_EQ(e.totals, m_earned);
+  }
+
+ private:
+  void CheckCards() {
+    const TableModel& m = m_engine.model();
+    std::multiset<CardId> cards;
+    // Cards still in the deck: those of the deals not made yet.
+    for (DeckPosition p = 4 + 12 * m.DealNumber + 1; p <= 52; ++p) cards.insert(m.catalogue[p].CardId);
+    for (int k = 1; k <= 6; ++k) {
+      for (Side s : {Side::Covek, Side::Machina}) {
+        const HandSlot& h = m.hand(s, k);
+        if (!h.parked()) cards.insert(m.CardAt(h).CardId);
+      }
+    }
+    for (const TableSlot& t : m.table) {
+      if (t.card != 0) cards.insert(m.CardAt(t).CardId);
+    }
+    for (CardId c : m.pile.places) {
+      if (c != 0) cards.insert(c);
+    }
+    cards.insert(m.pile.overflow.begin(), m.pile.overflow.end());
+    cards.insert(m_machineCaptured.begin(), m_machineCaptured.end());
+    ASSERT_EQ(cards.size(), 52u) << "every card accounted for";
+    ASSERT_EQ(std::set<CardId>(cards.begin(), cards.end()).size(), 52u) << "no card in two places";
+    EXPECT_EQ(*cards.begin(), 1);
+  }
+
+  GameEngine& m_engine;
+  Totals m_earned{};
+  std::vector<CardId> m_machineCaptured;
+  std::optional<Side> m_passLead;
+  Side m_first = Side::Covek;
+  Side m_next = Side::Covek;
+};
+
+struct SelfPlayCase {
+  Level level;
+  const char* human;
+  int games;
+};
+
+void PrintTo(const SelfPlayCase& c, std::ostream* os) {
+  *os << LevelText(c.level) << " against " << c.human << ", " << c.games << " games";
+}
+
+class SelfPlayInvariants : public ::testing::TestWithParam<SelfPlayCase> {};
+
+TEST_P(SelfPlayInvariants, HoldAfterEveryMove) {
+  const SelfPlayCase c = GetParam();
+  SelfPlay play(static_cast<std::uint64_t>(1000 + static_cast<int>(c.level)));
+  InvariantChecker checker(play.engine());
+  play.SetObserver(&checker);
+  const HumanPolicy human = *HumanPolicy::FromText(c.human);
+  for (int g = 0; g < c.games; ++g) {
+    NewGameOptions o;
+    o.level = c.level;
+    o.first = g % 2 == 0 ? Side::Covek : Side::Machina;
+    play.PlayGame(o, human);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  EXPECT_GT(checker.passes, c.games * 4);
+  EXPECT_GT(checker.moves, checker.passes * 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, SelfPlayInvariants,
+    ::testing::Values(SelfPlayCase{Level::Pocetnik, "random", 1000},
+                      SelfPlayCase{Level::Normalan, "random", 1000},
+                      SelfPlayCase{Level::EkspeRat, "random", 1000},
+                      SelfPlayCase{Level::Genije, "random", 1000},
+                      SelfPlayCase{Level::Pocetnik, "Genije", 300},
+                      SelfPlayCase{Level::EkspeRat, "Normalan", 300},
+                      SelfPlayCase{Level::Genije, "Pocetnik", 300}),
+    [](const auto& info) {
+      return std::string(LevelText(info.param.level)) + "_vs_" + info.param.human;
+    });
+
+std::string Trace(std::uint64_t seed, int games, const char* human) {
+  std::ostringstream out;
+  TraceWriter writer(out);
+  SelfPlay play(seed);
+  play.SetObserver(&writer);
+  const HumanPolicy policy = *HumanPolicy::FromText(human);
+  for (int g = 1; g <= games; ++g) {
+    writer.SetGame(g, policy.text());
+    play.PlayGame(NewGameOptions{}, policy);
+  }
+  return out.str();
+}
+
+TEST(Trace, SameSeedSameBytesAndEveryLineFollowsTheFormat) {
+  const std::string a = Trace(5, 3, "random");
+  EXPECT_EQ(a, Trace(5, 3, "random"));
+  EXPECT_NE(a, Trace(6, 3, "random"));
+
+  const std::regex game(R"re(\{"ev":"game","game":\d+,"level":"(Pocetnik|Normalan|EkspeRat|Genije)","first":"(covek|machina)","human":"[^"]*"\})re");
+  const std::regex deal(R"re(\{"ev":"deal","pass":\d+,"deal":[1-4],"lead":"(covek|machina)"(,"deck":\[\d+(,\d+){51}\])?\})re");
+  const std::regex capture(R"re(\{"ev":"move","side":"(covek|machina)","hand":[1-6],"card":\d+,"select":\[\d+(,\d+)*\],"result":"capture","points":\d+,"sweep":(true|false),"totals":\[\d+,\d+\]\})re");
+  const std::regex refused(R"re(\{"ev":"move","side":"covek","hand":[1-6],"card":\d+,"select":\[(\d+(,\d+)*)?\],"result":"refused"\})re");
+  const std::regex laydown(R"re(\{"ev":"move","side":"(covek|machina)","hand":[1-6],"card":\d+,"select":\[\],"result":"laydown","to":\d+\})re");
+  const std::regex passEnd(R"re(\{"ev":"pass_end","pass":\d+,"human_cards":\d+,"majority":"(covek|machina|pata)","rest_to":"(covek|machina)","rest_points":\d+,"totals":\[\d+,\d+\]\})re");
+  const std::regex gameOver(R"re(\{"ev":"game_over","winner":"(covek|machina)","totals":\[\d+,\d+\]\})re");
+  std::istringstream lines(a);
+  std::string line;
+  std::map<std::string, int> seen;
+  while (std::getline(lines, line)) {
+    const std::string ev = line.substr(7, line.find('"', 7) - 7);
+    ++seen[ev == "move" ? line.substr(line.find("\"result\":") + 10, 7) : ev];
+    const bool ok = std::regex_match(line, game) || std::regex_match(line, deal) ||
+                    std::regex_match(line, capture) || std::regex_match(line, refused) ||
+                    std::regex_match(line, laydown) || std::regex_match(line, passEnd) ||
+                    std::regex_match(line, gameOver);
+    EXPECT_TRUE(ok) << line;
+  }
+  EXPECT_EQ(seen["game"], 3);
+  EXPECT_EQ(seen["game_over"], 3);
+  EXPECT_GT(seen["capture"], 0);
+  EXPECT_GT(seen["refused"], 0);
+  EXPECT_GT(seen["laydown"], 0);
+}
+
+}  // namespace
+}  // namespace zemrik

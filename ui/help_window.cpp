@@ -1,0 +1,96 @@
+#include "ui/help_window.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace zemrik {
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this)) {
+  setObjectName(QStringLiteral("help_window"));
+  setWindowTitle(QStringLiteral("RV Zemrik - Pomoc"));
+  m_browser->setObjectName(QStringLiteral("help_browser"));
+  // The file links only to its own sections; anything else stays put.
+  m_browser->setOpenExternalLinks(false);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(m_browser);
+  resize(640, 560);
+}
+
+bool HelpWindow::loadFile(const QString& path, QString* error) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (error) *error = file.errorString();
+    return false;
+  }
+  const QByteArray data = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    if (error) *error = file.errorString();
+    return false;
+  }
+  m_browser->document()->setBaseUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+  m_browser->setHtml(QString::fromUtf8(data));
+  return true;
+}
+
+QStringList HelpFileCandidates() {
+  const QString name = QString::fromLatin1(kHelpFileName);
+  const QString appDir = QCoreApplication::applicationDirPath();
+  QStringList candidates{QDir(appDir).filePath(name)};
+  const QString installed =
+      QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("zemrik/") + name);
+  if (!installed.isEmpty()) candidates << installed;
+  candidates << QDir::cleanPath(appDir + QStringLiteral("/../share/zemrik/") + name)
+             << QDir::current().filePath(name);
+  return candidates;
+}
+
+QString FindHelpFile(const QStringList& candidates) {
+  for (const QString& candidate : candidates) {
+    const QFileInfo info(candidate);
+    if (info.isFile() && info.isReadable()) return info.absoluteFilePath();
+  }
+  return {};
+}
+
+HelpWindow* ShowHelpFile(QWidget* parent, const QString& path, const MessageSink& sink) {
+  const auto report = [parent, &sink](const QString& text) {
+    if (sink) sink(text);
+    else QMessageBox::warning(parent, QStringLiteral("RV Zemrik"), text);
+  };
+  if (path.isEmpty()) {
+    report(QStringLiteral("Datoteka pomoci %1 nije pronadjena.").arg(QString::fromLatin1(kHelpFileName)));
+    return nullptr;
+  }
+
+  // One window for the whole run, like every other window of the game; it
+  // goes when the user closes it and comes back at the next "Pomoc".
+  static QPointer<HelpWindow> window;
+  if (!window) {
+    window = new HelpWindow(parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  QString reason;
+  if (!window->loadFile(path, &reason)) {
+    report(QStringLiteral("Datoteka pomoci %1 ne moze da se procita: %2.").arg(path, reason));
+    return nullptr;
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
+  return window;
+}
+
+HelpWindow* ShowHelpContents(QWidget* parent, const MessageSink& sink) {
+  return ShowHelpFile(parent, FindHelpFile(), sink);
+}
+
+}  // namespace zemrik

@@ -1,0 +1,34 @@
+#pragma once
+// Reading and writing "Zemrik.ini" in the working directory. The functions
+// only report problems as text; the caller decides how to show them (one
+// error box captioned "RV Zemrik"), so start-up and exit always go on.
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+#include "ui/settings_parse.h"
+
+namespace zemrik {
+
+struct SettingsLoad {
+  std::int32_t colour = kDefaultBackgroundColour;
+  std::optional<QString> error;  // set only when an existing file could not be used
+};
+
+struct SettingsSave {
+  bool ok = false;
+  QString error;  // empty when ok
+};
+
+// No file: teal and no error. A file that cannot be read or whose first token
+// is not an integer: teal and an error text, since the user never chose black
+// and a broken file should not leave them with it.
+SettingsLoad LoadSettingsFile(const QString& path = QString::fromLatin1(kSettingsFileName));
+
+// Replaces the file atomically: the old file stays as it was unless the new
+// one has been written completely.
+SettingsSave SaveSettingsFile(const QString& path, std::int32_t colour);
+
+}  // namespace zemrik
