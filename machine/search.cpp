@@ -1,5 +1,9 @@
 #include "machine/search.h"
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "rules/capture.h"
 #include "rules/selection.h"
 
@@ -76,12 +80,39 @@ std::optional<CaptureChoice> SearchCapture(const TableCards& table, const HandVa
   std::array<Key, 6> best{};
   std::array<int, 6> bestCount{};
   int topCount = 0;
+
+  // Masks that differ only in empty slots name the same cards: on the
+  // designed table their test is worked out once per set of cards.
+  const bool memo = table.slots == kTableSlots;
+  unsigned occupied = 0;
+  for (int k = 1; k <= kTableSlots; ++k) {
+    if (table.value[static_cast<std::size_t>(k - 1)] != 0) occupied |= 1u << (kTableSlots - k);
+  }
+  struct Known {
+    std::uint16_t accepting;
+    std::int8_t count;  // -1 = not worked out yet
+    std::int8_t points;
+  };
+  std::array<Known, 256> known;
+  if (memo) known.fill(Known{0, -1, 0});
+
+  Known scratch{0, -1, 0};
   for (Mask mask : masks) {
-    const MaskCards cards = CardsUnder(table, mask);
-    if (cards.count == 0) continue;
-    const std::uint16_t accepting = AcceptingValues(EncodeSelectionCode(
-        std::span<const int>(cards.values.data(), static_cast<std::size_t>(cards.count))));
+    Known& entry =
+        memo ? known[static_cast<std::size_t>((mask >> (64 - kTableSlots)) & occupied)] : scratch;
+    if (!memo || entry.count < 0) {
+      const MaskCards cards = CardsUnder(table, mask);
+      const std::span<const int> values(cards.values.data(), static_cast<std::size_t>(cards.count));
+      entry.accepting = cards.count == 0 ? 0 : AcceptingValues(EncodeSelectionCode(values));
+      entry.count = static_cast<std::int8_t>(cards.count);
+      entry.points = static_cast<std::int8_t>(cards.points);
+    }
+    const std::uint16_t accepting = entry.accepting;
     if (accepting == 0) continue;
+    const struct {
+      int count;
+      int points;
+    } cards{entry.count, entry.points};
     for (int k = 1; k <= kHandSize; ++k) {
       const int v = hand[static_cast<std::size_t>(k - 1)];
       if (v == 0 || ((accepting >> v) & 1u) == 0) continue;
@@ -101,31 +132,71 @@ std::optional<CaptureChoice> SearchCapture(const TableCards& table, const HandVa
   return CaptureChoice{k.slot, k.mask, bestCount[bucket], k.points};
 }
 
-bool IsDiscardExposed(int candidate, const TableCards& table, const HandValues& opponent,
-                      const MaskList& masks) {
-  std::uint16_t opponentValues = 0;
-  for (int h : opponent) {
-    if (h != 0) opponentValues = static_cast<std::uint16_t>(opponentValues | (1u << h));
-  }
-  auto exposedBy = [&](std::span<const int> values) {
-    return (AcceptingValues(EncodeSelectionCode(values)) & opponentValues) != 0;
-  };
+namespace {
+
+// The table cards under every mask, sorted, gathered once for all the
+// candidates a discard tests.
+struct MaskedTable {
+  std::vector<MaskCards> masks;
   bool someMaskEmpty = false;
+};
+
+MaskedTable GatherMasks(const TableCards& table, const MaskList& masks) {
+  MaskedTable out;
+  out.masks.reserve(masks.size());
   for (Mask mask : masks) {
     MaskCards cards = CardsUnder(table, mask);
-    someMaskEmpty = someMaskEmpty || cards.count == 0;
-    cards.values[static_cast<std::size_t>(cards.count)] = candidate;
-    if (exposedBy(std::span<const int>(cards.values.data(), static_cast<std::size_t>(cards.count + 1)))) {
-      return true;
+    if (cards.count == 0) {
+      out.someMaskEmpty = true;
+      continue;
     }
+    std::sort(cards.values.begin(), cards.values.begin() + cards.count, std::greater<int>());
+    out.masks.push_back(cards);
   }
-  // On a free table some mask marks only empty slots and so tests the card
-  // alone; a full table has none, yet an equal card still takes it.
-  if (!someMaskEmpty) {
-    const int alone[1] = {candidate};
-    return exposedBy(alone);
+  return out;
+}
+
+std::uint16_t ValueBits(const HandValues& hand) {
+  std::uint16_t bits = 0;
+  for (int h : hand) {
+    if (h != 0) bits = static_cast<std::uint16_t>(bits | (1u << h));
+  }
+  return bits;
+}
+
+// The code of sorted table values with the candidate put in its place.
+std::int32_t CodeWith(const MaskCards& cards, int candidate) {
+  std::int64_t code = 0;
+  bool placed = false;
+  auto append = [&code](int v) { code = code * (v >= 10 ? 100 : 10) + v; };
+  for (int i = 0; i < cards.count; ++i) {
+    const int v = cards.values[static_cast<std::size_t>(i)];
+    if (!placed && candidate > v) {
+      append(candidate);
+      placed = true;
+    }
+    append(v);
+  }
+  if (!placed) append(candidate);
+  return code > 2147483647 ? 0 : static_cast<std::int32_t>(code);
+}
+
+bool Exposed(int candidate, const MaskedTable& gathered, std::uint16_t opponentValues) {
+  // A mask over empty slots alone tests the card by itself. On a full table
+  // no such mask exists, yet an equal card still takes it.
+  const int alone[1] = {candidate};
+  if ((AcceptingValues(EncodeSelectionCode(alone)) & opponentValues) != 0) return true;
+  for (const MaskCards& cards : gathered.masks) {
+    if ((AcceptingValues(CodeWith(cards, candidate)) & opponentValues) != 0) return true;
   }
   return false;
+}
+
+}  // namespace
+
+bool IsDiscardExposed(int candidate, const TableCards& table, const HandValues& opponent,
+                      const MaskList& masks) {
+  return Exposed(candidate, GatherMasks(table, masks), ValueBits(opponent));
 }
 
 int OrdinaryDiscard(const TableCards& table, const HandValues& own) {
@@ -161,11 +232,21 @@ int ChooseDiscard(const TableCards& table, const HandValues& own, const HandValu
     int best = kBarred;
     int chosen = 0;
     int cardCount = 0;
+    const MaskedTable gathered = GatherMasks(table, masks);
+    const std::uint16_t opponentValues = ValueBits(opponent);
+    // Cards of equal value are equally exposed: test each value once.
+    std::uint16_t tested = 0;
+    std::uint16_t exposed = 0;
     for (int k = 1; k <= kHandSize; ++k) {
       const int v = own[static_cast<std::size_t>(k - 1)];
       if (v == 0) continue;
       ++cardCount;
-      const int score = IsDiscardExposed(v, table, opponent, masks) ? kBarred : v;
+      const std::uint16_t bit = static_cast<std::uint16_t>(1u << v);
+      if ((tested & bit) == 0) {
+        tested = static_cast<std::uint16_t>(tested | bit);
+        if (Exposed(v, gathered, opponentValues)) exposed = static_cast<std::uint16_t>(exposed | bit);
+      }
+      const int score = (exposed & bit) != 0 ? kBarred : v;
       if (score < best) {
         best = score;
         chosen = k;
