@@ -46,7 +46,7 @@ struct Key {
 
 TableCards ReadTable(const TableModel& model) {
   TableCards t;
-  t.slots = std::max(kTableSlots, model.UsedTableSlots());
+  t.slotCount = std::max(kTableSlots, model.UsedTableSlots());
   for (int k = 1; k <= kMaxTableSlots; ++k) {
     const CardRecord& r = model.CardAt(model.slot(k));
     t.value[static_cast<std::size_t>(k - 1)] = r.Value;
@@ -83,7 +83,7 @@ std::optional<CaptureChoice> SearchCapture(const TableCards& table, const HandVa
 
   // Masks that differ only in empty slots name the same cards: on the
   // designed table their test is worked out once per set of cards.
-  const bool memo = table.slots == kTableSlots;
+  const bool memo = table.slotCount == kTableSlots;
   unsigned occupied = 0;
   for (int k = 1; k <= kTableSlots; ++k) {
     if (table.value[static_cast<std::size_t>(k - 1)] != 0) occupied |= 1u << (kTableSlots - k);
@@ -150,7 +150,15 @@ MaskedTable GatherMasks(const TableCards& table, const MaskList& masks) {
       out.someMaskEmpty = true;
       continue;
     }
-    std::sort(cards.values.begin(), cards.values.begin() + cards.count, std::greater<int>());
+    // Descending, a handful of values at most.
+    for (int i = 1; i < cards.count; ++i) {
+      const int v = cards.values[static_cast<std::size_t>(i)];
+      int j = i;
+      for (; j > 0 && cards.values[static_cast<std::size_t>(j - 1)] < v; --j) {
+        cards.values[static_cast<std::size_t>(j)] = cards.values[static_cast<std::size_t>(j - 1)];
+      }
+      cards.values[static_cast<std::size_t>(j)] = v;
+    }
     out.masks.push_back(cards);
   }
   return out;
@@ -201,7 +209,7 @@ bool IsDiscardExposed(int candidate, const TableCards& table, const HandValues& 
 
 int OrdinaryDiscard(const TableCards& table, const HandValues& own) {
   int aceOrTenCount = 0;
-  for (int k = 0; k < table.slots; ++k) {
+  for (int k = 0; k < table.slotCount; ++k) {
     const int v = table.value[static_cast<std::size_t>(k)];
     aceOrTenCount += (v == 10 || v == 11) ? 1 : 0;
   }

@@ -15,7 +15,7 @@ namespace zemrik {
 
 // Capture values and points of the table slots (value 0 = empty slot).
 struct TableCards {
-  int slots = kTableSlots;  // 8, or more while overflow cards lie on the table
+  int slotCount = kTableSlots;  // 8, or more while overflow cards lie on the table
   std::array<int, kMaxTableSlots> value{};
   std::array<int, kMaxTableSlots> points{};
 };

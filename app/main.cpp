@@ -1,0 +1,18 @@
+// Zemrik: a two-handed fishing card game against the computer.
+
+#include <QApplication>
+
+#include "ui/card_art.h"
+#include "ui/desktop.h"
+#include "ui/platform.h"
+#include "ui/startup.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  zemrik::InstallFontSubstitutes();
+  app.setWindowIcon(zemrik::appIcon());
+  // Closing the toolbar ends the program, whatever side windows are open.
+  app.setQuitOnLastWindowClosed(false);
+  std::unique_ptr<zemrik::Desktop> desktop = zemrik::StartUp(app, zemrik::ClockSeed());
+  return app.exec();
+}

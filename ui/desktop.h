@@ -1,0 +1,113 @@
+#pragma once
+// The whole window set and the game they show. Every window is created once,
+// in the order the program starts them, and lives until the program ends;
+// they reach each other and the engine through here.
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "play/game_engine.h"
+#include "ui/platform.h"
+
+class QWidget;
+
+namespace zemrik {
+
+class ToolbarWindow;
+class NameDialog;
+class ExitDialog;
+class LastTrickWindow;
+class SplashWindow;
+class TableWindow;
+class BackDialog;
+class AboutBox;
+class PileWindow;
+class ScoreWindow;
+class NewGameDialog;
+
+class Desktop : public QObject {
+  Q_OBJECT
+ public:
+  explicit Desktop(QObject* parent = nullptr);
+  ~Desktop() override;
+
+  // The settings file the toolbar reads at creation and writes at exit.
+  void setSettingsPath(const QString& path) { m_settingsPath = path; }
+  const QString& settingsPath() const { return m_settingsPath; }
+
+  // Start-up, in its order: the toolbar and the three small windows, then
+  // the splash, then the table window (which seeds the generator with
+  // `seed`) and the rest.
+  void createFirstWindows();
+  void createSplash();
+  void destroySplash();
+  void createRemainingWindows(std::uint64_t seed);
+
+  // BackgroundColour: the colour of every window, 00BBGGRR.
+  std::int32_t background() const { return m_background; }
+  void setBackground(std::int32_t colour) { m_background = colour; }
+
+  GameEngine& engine() { return *m_engine; }
+  QtTimers& timers() { return m_timers; }
+  QtMessages& messages() { return m_messages; }
+
+  ToolbarWindow* toolbar() const { return m_toolbar.get(); }
+  NameDialog* nameDialog() const { return m_nameDialog.get(); }
+  ExitDialog* exitDialog() const { return m_exitDialog.get(); }
+  LastTrickWindow* lastTrickWindow() const { return m_lastTrick.get(); }
+  SplashWindow* splash() const { return m_splash.get(); }
+  TableWindow* tableWindow() const { return m_table.get(); }
+  BackDialog* backDialog() const { return m_backDialog.get(); }
+  AboutBox* aboutBox() const { return m_about.get(); }
+  PileWindow* pileWindow() const { return m_pile.get(); }
+  ScoreWindow* scoreWindow() const { return m_score.get(); }
+  NewGameDialog* newGameDialog() const { return m_newGame.get(); }
+
+  // Every window shows the engine's state again. Called after each event
+  // that reached the engine.
+  void refresh();
+  // The captured-cards window 2 pixels left of the table window and the
+  // score sheet 2 pixels right of it, both top-aligned with it.
+  void dockSideWindows();
+  void placePileWindow();
+  void placeScoreWindow();
+
+  // Modal boxes go through here so that tests can collect them instead.
+  void showMessage(const QString& text);
+  void setMessageSink(QtMessages::Sink sink);
+  void showError(const QString& text);
+  void setErrorSink(QtMessages::Sink sink) { m_errorSink = std::move(sink); }
+
+  // Lets the windows close for good at program end.
+  bool shuttingDown() const { return m_shuttingDown; }
+  void setShuttingDown() { m_shuttingDown = true; }
+
+ private:
+  void onTimerFired(TimerId id);
+
+  QString m_settingsPath = QStringLiteral("Zemrik.ini");
+  std::int32_t m_background = kClTeal;
+  QtTimers m_timers;
+  QtMessages m_messages;
+  QtMessages::Sink m_messageSink;
+  QtMessages::Sink m_errorSink;
+  bool m_shuttingDown = false;
+  std::unique_ptr<GameEngine> m_engine;
+
+  std::unique_ptr<ToolbarWindow> m_toolbar;
+  std::unique_ptr<NameDialog> m_nameDialog;
+  std::unique_ptr<ExitDialog> m_exitDialog;
+  std::unique_ptr<LastTrickWindow> m_lastTrick;
+  std::unique_ptr<SplashWindow> m_splash;
+  std::unique_ptr<TableWindow> m_table;
+  std::unique_ptr<BackDialog> m_backDialog;
+  std::unique_ptr<AboutBox> m_about;
+  std::unique_ptr<PileWindow> m_pile;
+  std::unique_ptr<ScoreWindow> m_score;
+  std::unique_ptr<NewGameDialog> m_newGame;
+};
+
+}  // namespace zemrik

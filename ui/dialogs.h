@@ -1,0 +1,58 @@
+#pragma once
+// The small windows with little logic: the exit confirmation (CancloseF),
+// the about box (about_form) and the splash (Splash_form).
+
+#include <QDialog>
+#include <QWidget>
+
+class QLabel;
+
+namespace zemrik {
+
+class Desktop;
+class FlatButton;
+
+// "IZLAZ IZ IGRE ?": only "DA" (result 1) lets the program end.
+class ExitDialog : public QDialog {
+  Q_OBJECT
+ public:
+  explicit ExitDialog(Desktop& desktop);
+  FlatButton* yesButton() const { return m_yes; }
+  FlatButton* noButton() const { return m_no; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  Desktop& m_desktop;
+  FlatButton* m_yes;
+  FlatButton* m_no;
+};
+
+class AboutBox : public QDialog {
+  Q_OBJECT
+ public:
+  explicit AboutBox(Desktop& desktop);
+  QLabel* label(int n) const;  // Label1..Label11
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void activate();
+
+  Desktop& m_desktop;
+};
+
+// Shown only while the program starts: one picture, no border.
+class SplashWindow : public QWidget {
+  Q_OBJECT
+ public:
+  SplashWindow();
+};
+
+}  // namespace zemrik

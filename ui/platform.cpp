@@ -1,0 +1,171 @@
+#include "ui/platform.h"
+
+#include <QEnterEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+
+namespace zemrik {
+
+QColor ColourFromBgr(std::int32_t bgr) {
+  const auto v = static_cast<std::uint32_t>(bgr);
+  return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),
+                static_cast<int>((v >> 16) & 0xFF));
+}
+
+std::int32_t BgrFromColour(const QColor& colour) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(colour.red()) |
+                                   (static_cast<std::uint32_t>(colour.green()) << 8) |
+                                   (static_cast<std::uint32_t>(colour.blue()) << 16));
+}
+
+QFont DesignFont(const char* family, int size, bool bold, bool pixels) {
+  QFont font(QString::fromLatin1(family));
+  if (pixels) {
+    font.setPixelSize(size);
+  } else {
+    font.setPointSize(size);
+  }
+  font.setBold(bold);
+  return font;
+}
+
+void InstallFontSubstitutes() {
+  // Metric-compatible free families first, so texts fit the designed boxes.
+  QFont::insertSubstitutions("Arial", {"Liberation Sans", "Arimo", "DejaVu Sans"});
+  QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "Tinos", "DejaVu Serif"});
+  QFont::insertSubstitutions("Verdana", {"DejaVu Sans", "Liberation Sans"});
+  QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
+}
+
+void SetClientSize(QWidget* w, int width, int height) { w->setFixedSize(width, height); }
+
+void PaintBackground(QWidget* w, std::int32_t bgr) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, ColourFromBgr(bgr));
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+void SetTextColour(QWidget* w, std::int32_t bgr) {
+  // Active and inactive only: a disabled control keeps the greyed look.
+  QPalette p = w->palette();
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+      p.setColor(g, r, ColourFromBgr(bgr));
+    }
+  }
+  w->setPalette(p);
+}
+
+QString ShortestDecimal(double value, const QLocale& locale) {
+  QLocale l = locale;
+  l.setNumberOptions(QLocale::OmitGroupSeparator);
+  return l.toString(value, 'g', QLocale::FloatingPointShortest);
+}
+
+void ShowMessageBox(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kAppTitle), text, QMessageBox::Ok,
+                  parent);
+  box.exec();
+}
+
+void ShowErrorBox(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kAppTitle), text, QMessageBox::Ok,
+                  parent);
+  box.exec();
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) m_leftDown = true;
+  emit pressed(event->button());
+  event->accept();
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = m_leftDown && event->button() == Qt::LeftButton &&
+                     rect().contains(event->position().toPoint());
+  if (event->button() == Qt::LeftButton) m_leftDown = false;
+  event->accept();
+  if (click) emit clicked();
+}
+
+void ClickLabel::enterEvent(QEnterEvent* event) {
+  QLabel::enterEvent(event);
+  emit hovered();
+}
+
+FlatButton::FlatButton(const QString& caption, QWidget* parent)
+    : ClickLabel(parent), m_caption(caption) {
+  setCursor(Qt::PointingHandCursor);
+  setAttribute(Qt::WA_Hover);
+}
+
+void FlatButton::setHot(bool hot) {
+  if (m_hot == hot) return;
+  m_hot = hot;
+  update();
+}
+
+void FlatButton::setPicture(const QPixmap& picture) {
+  m_picture = picture;
+  update();
+}
+
+void FlatButton::setColours(std::int32_t hotColour, std::int32_t coldColour) {
+  m_hotColour = hotColour;
+  m_coldColour = coldColour;
+  update();
+}
+
+void FlatButton::changeEvent(QEvent* event) {
+  ClickLabel::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange) update();
+}
+
+void FlatButton::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QRect textRect = rect();
+  if (!m_picture.isNull()) {
+    const QSize size = m_picture.deviceIndependentSize().toSize();
+    const QPoint at((width() - size.width()) / 2, 3);
+    p.drawPixmap(at, m_picture);
+    textRect.setTop(at.y() + size.height());
+  }
+  p.setFont(font());
+  p.setPen(isEnabled() ? ColourFromBgr(m_hot ? m_hotColour : m_coldColour)
+                       : palette().color(QPalette::Disabled, QPalette::WindowText));
+  p.drawText(textRect, Qt::AlignCenter, m_caption);
+}
+
+QtTimers::QtTimers(QObject* parent) : QObject(parent) {
+  for (std::size_t i = 0; i < m_timers.size(); ++i) {
+    QTimer& t = m_timers[i];
+    t.setSingleShot(true);
+    const auto id = static_cast<TimerId>(i);
+    connect(&t, &QTimer::timeout, this, [this, id] { emit fired(id); });
+  }
+}
+
+void QtTimers::Start(TimerId id, int intervalMs) {
+  m_timers[static_cast<std::size_t>(id)].start(intervalMs);
+}
+
+void QtTimers::Stop(TimerId id) { m_timers[static_cast<std::size_t>(id)].stop(); }
+
+bool QtTimers::isRunning(TimerId id) const { return m_timers[static_cast<std::size_t>(id)].isActive(); }
+
+int QtTimers::interval(TimerId id) const { return m_timers[static_cast<std::size_t>(id)].interval(); }
+
+void QtMessages::Show(const std::string& text) {
+  if (m_beforeShow) m_beforeShow();
+  const QString message = QString::fromStdString(text);
+  if (m_sink) {
+    m_sink(message);
+  } else {
+    ShowMessageBox(m_parent, message);
+  }
+}
+
+}  // namespace zemrik

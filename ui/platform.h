@@ -1,0 +1,136 @@
+#pragma once
+// The small pieces of the old desktop library the windows were designed
+// around, written on Qt: colours in blue-green-red integers, fixed client
+// sizes, flat caption buttons with hover colours, modal results 1 and 2,
+// one-shot timers, message boxes with the application's title.
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QLocale>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "play/ports.h"
+
+class QWidget;
+
+namespace zemrik {
+
+inline constexpr char kAppTitle[] = "RV Zemrik";
+
+// Colours as the settings file and the design give them: 00BBGGRR.
+inline constexpr std::int32_t kClYellow = 0x00FFFF;
+inline constexpr std::int32_t kClNavy = 0x800000;
+inline constexpr std::int32_t kClLime = 0x00FF00;
+inline constexpr std::int32_t kClMaroon = 0x000080;
+inline constexpr std::int32_t kClBlack = 0x000000;
+inline constexpr std::int32_t kClTeal = 0x808000;
+
+QColor ColourFromBgr(std::int32_t bgr);
+std::int32_t BgrFromColour(const QColor& colour);
+
+// Dialog results as the design's dialogs end.
+inline constexpr int kResultOk = 1;
+inline constexpr int kResultCancel = 2;
+
+// Fonts by the design's names; the installed Liberation and DejaVu families
+// stand in for them (see InstallFontSubstitutes).
+QFont DesignFont(const char* family, int size, bool bold, bool pixels);
+inline QFont ArialPt(int pt, bool bold = false) { return DesignFont("Arial", pt, bold, false); }
+inline QFont ArialPx(int px, bool bold = false) { return DesignFont("Arial", px, bold, true); }
+inline QFont VerdanaPx(int px, bool bold = false) { return DesignFont("Verdana", px, bold, true); }
+void InstallFontSubstitutes();
+
+// Fixed client area and a background colour that fills it.
+void SetClientSize(QWidget* w, int width, int height);
+void PaintBackground(QWidget* w, std::int32_t bgr);
+void SetTextColour(QWidget* w, std::int32_t bgr);
+
+// A number the way the user's locale writes it, in its shortest form:
+// 1 -> "1", 1.5 -> "1.5" (or "1,5"), 1.275 -> "1.275".
+QString ShortestDecimal(double value, const QLocale& locale = QLocale::system());
+
+// A modal box with one OK button, captioned with the application's title.
+void ShowMessageBox(QWidget* parent, const QString& text);
+// The platform's standard error box.
+void ShowErrorBox(QWidget* parent, const QString& text);
+
+// A label that reports presses and clicks; pictures and captions alike.
+class ClickLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit ClickLabel(QWidget* parent = nullptr) : QLabel(parent) {}
+
+ signals:
+  void pressed(Qt::MouseButton button);  // any button, on the press
+  void clicked();                        // left button pressed and released over it
+  void hovered();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+
+ private:
+  bool m_leftDown = false;
+};
+
+// A flat button: a caption (and perhaps a picture above it) whose colour
+// turns yellow under the mouse and navy otherwise; the owner decides which.
+class FlatButton : public ClickLabel {
+  Q_OBJECT
+ public:
+  FlatButton(const QString& caption, QWidget* parent);
+  void setHot(bool hot);
+  bool hot() const { return m_hot; }
+  void setPicture(const QPixmap& picture);
+  void setColours(std::int32_t hotColour, std::int32_t coldColour);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  QString m_caption;
+  QPixmap m_picture;
+  bool m_hot = false;
+  std::int32_t m_hotColour = kClYellow;
+  std::int32_t m_coldColour = kClNavy;
+};
+
+// The table window's three timers as single-shot Qt timers.
+class QtTimers : public QObject, public TimerPort {
+  Q_OBJECT
+ public:
+  explicit QtTimers(QObject* parent = nullptr);
+  void Start(TimerId id, int intervalMs) override;
+  void Stop(TimerId id) override;
+  bool isRunning(TimerId id) const;
+  int interval(TimerId id) const;
+
+ signals:
+  void fired(TimerId id);
+
+ private:
+  std::array<QTimer, 3> m_timers;
+};
+
+// Messages of the game as modal boxes, or, in tests, to a sink of their own.
+class QtMessages : public MessagePort {
+ public:
+  using Sink = std::function<void(const QString&)>;
+  void Show(const std::string& text) override;
+  void setSink(Sink sink) { m_sink = std::move(sink); }
+  void setBeforeShow(std::function<void()> f) { m_beforeShow = std::move(f); }
+  void setParent(QWidget* parent) { m_parent = parent; }
+
+ private:
+  Sink m_sink;
+  std::function<void()> m_beforeShow;
+  QWidget* m_parent = nullptr;
+};
+
+}  // namespace zemrik

@@ -1,0 +1,58 @@
+#pragma once
+// The small windows beside the table: the human's captured cards of the pass
+// (odnes_form) and the machine's last capture (fKomOdn).
+
+#include <QWidget>
+#include <array>
+
+#include "model/table_model.h"
+
+namespace zemrik {
+
+class ClickLabel;
+class Desktop;
+
+class PileWindow : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kClientWidth = 187;
+  static constexpr int kClientHeight = 412;
+
+  explicit PileWindow(Desktop& desktop);
+  void refresh();
+  QWidget* place(int n) const;  // 1..49
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  Desktop& m_desktop;
+  std::array<ClickLabel*, kPileSlots> m_places{};
+  // Cards beyond the 49th place, shown one over the other on the last place.
+  std::vector<ClickLabel*> m_overflow;
+};
+
+class LastTrickWindow : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kClientWidth = 143;
+  static constexpr int kClientHeight = 164;
+
+  explicit LastTrickWindow(Desktop& desktop);
+  void refresh();
+  QWidget* place(int n) const;  // 1..6
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void placeBelowScoreSheet();
+
+  Desktop& m_desktop;
+  std::array<ClickLabel*, kLastTrickSlots> m_places{};
+};
+
+}  // namespace zemrik

@@ -1,0 +1,60 @@
+#pragma once
+// The main window (glavni_form): a narrow toolbar with the five large
+// buttons and the three toggles of the side windows. It loads the background
+// colour when it is created and saves it when it closes; closing it ends the
+// program.
+
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QToolButton;
+
+namespace zemrik {
+
+class Desktop;
+class FlatButton;
+class ClickLabel;
+
+class ToolbarWindow : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kClientWidth = 567;
+  static constexpr int kClientHeight = 70;
+
+  enum class SideWindow { Pile, Score, LastTrick };
+
+  explicit ToolbarWindow(Desktop& desktop);
+
+  FlatButton* button(int n) const;   // SpeedButton1..SpeedButton5
+  QToolButton* toggle(int n) const;  // SpeedButton6..SpeedButton8
+  QCheckBox* checkBox1() const { return m_checkBox1; }
+  QCheckBox* checkBox2() const { return m_checkBox2; }
+
+  // A side window closed by its own close box: its toggle goes up.
+  void sideWindowClosed(SideWindow which);
+  void enableToggles();
+
+  // The buttons' actions, callable directly.
+  void SpeedButton1Click();  // "Nova Igra"
+  void SpeedButton4Click();  // "Pozadina...."
+  void SpeedButton3Click();  // "Pomoc"
+  void SpeedButton2Click();  // "O programu..."
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  void setHotButton(FlatButton* hot);
+  void toggleClicked(int n, bool down);
+
+  Desktop& m_desktop;
+  std::array<FlatButton*, 5> m_buttons{};
+  std::array<QToolButton*, 3> m_toggles{};
+  QCheckBox* m_checkBox1 = nullptr;
+  QCheckBox* m_checkBox2 = nullptr;
+};
+
+}  // namespace zemrik
