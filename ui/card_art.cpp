@@ -22,13 +22,6 @@ static void initCardArtResources() { Q_INIT_RESOURCE(card_art); }
 
 namespace zemrik {
 
-namespace {
-
-// Debug output (parse times) is off unless QT_LOGGING_RULES turns it on.
-Q_LOGGING_CATEGORY(lcCardArt, "zemrik.cardart", QtInfoMsg)
-
-}  // namespace
-
 struct DeckFile {
   // Aisleriot names a card "heart_10", KDE's decks name it "10_heart".
   enum class Naming { SuitRank, RankSuit };
@@ -41,6 +34,9 @@ namespace {
 
 using Naming = DeckFile::Naming;
 
+// Debug output (parse times) is off unless QT_LOGGING_RULES turns it on.
+Q_LOGGING_CATEGORY(lcCardArt, "zemrik.cardart", QtInfoMsg)
+
 // The classic deck shows the aces to tens and the design "Spil 2". Its cards
 // are nearly 72 x 101 in shape, so they are hardly stretched.
 constexpr DeckFile kClassicDeck{"carddecks/svg-standard/standard.svgz", Naming::RankSuit};
@@ -50,24 +46,26 @@ constexpr DeckFile kIllustratedDeck{"aisleriot/cards/guyenne-classic.svgz", Nami
 
 // Backs 1..8 are the set the background dialog always offers, 9..16 the set
 // of the reveal mode; 8 is the default and comes from the classic deck, so
-// a plain game parses one file. Each back is visibly unlike the others.
+// a plain game parses one file. Each back is visibly unlike the others. The
+// first set comes from small files (about 70 ms to parse all eight); the
+// slower ones wait for the reveal mode.
 constexpr std::array<DeckFile, kCardBacks> kBackDecks{{
-    {"aisleriot/cards/anglo_modern.svgz", Naming::SuitRank},       // red and blue plaid
-    {"aisleriot/cards/dondorf.svgz", Naming::SuitRank},            // edelweiss
-    {"aisleriot/cards/ornamental.svgz", Naming::SuitRank},         // red, suit signs
-    {"aisleriot/cards/tigullio.svgz", Naming::SuitRank},           // green dots
-    {"aisleriot/cards/ancient_french.svgz", Naming::SuitRank},     // violet ornament
-    {"aisleriot/cards/plastic.svgz", Naming::SuitRank},            // red, white stripes
-    {"aisleriot/cards/slavic_costumes.svgz", Naming::SuitRank},    // gold carpet
-    kClassicDeck,                                                  // blue
+    {"aisleriot/cards/anglo_modern.svgz", Naming::SuitRank},         // red and blue plaid
+    {"aisleriot/cards/dondorf.svgz", Naming::SuitRank},              // edelweiss
+    {"aisleriot/cards/ornamental.svgz", Naming::SuitRank},           // red, suit signs
+    {"aisleriot/cards/tigullio.svgz", Naming::SuitRank},             // green dots
+    {"aisleriot/cards/ancient_french.svgz", Naming::SuitRank},       // violet ornament
+    {"aisleriot/cards/plastic.svgz", Naming::SuitRank},              // red, white stripes
+    {"aisleriot/cards/gnomangelo.svgz", Naming::SuitRank},           // white foot on steel blue
+    kClassicDeck,                                                    // navy
     {"carddecks/svg-oxygen-air/oxygen-air.svgz", Naming::RankSuit},  // black lace
     {"carddecks/svg-konqi-modern/konqi.svgz", Naming::RankSuit},     // dragons
     {"carddecks/svg-penguins/penguins.svgz", Naming::RankSuit},      // penguin
     {"carddecks/svg-nicu-white/white.svgz", Naming::RankSuit},       // four aces on blue
     {"carddecks/svg-jolly-royal/jolly-royal.svgz", Naming::RankSuit},  // dark red and gold
-    {"carddecks/svg-oxygen/oxygen.svgz", Naming::RankSuit},            // green
-    {"carddecks/svg-xskat-french/french.svgz", Naming::RankSuit},      // cream
-    {"carddecks/svg-ancient-egyptians/Ancient_Egyptians.svgz", Naming::RankSuit},  // pyramid
+    {"carddecks/svg-oxygen/oxygen.svgz", Naming::RankSuit},          // green
+    {"carddecks/svg-xskat-french/french.svgz", Naming::RankSuit},    // cream
+    {"aisleriot/cards/slavic_costumes.svgz", Naming::SuitRank},      // gold carpet
 }};
 
 const QString kBackElement = QStringLiteral("back");
@@ -119,7 +117,7 @@ qreal cornerRadius(const QRectF& rect) { return rect.width() / 14.0; }
 
 void drawPlainFace(QPainter& painter, const QRectF& rect, CardId id) {
   const Suit suit = SuitOf(id);
-  const QString sign(QChar(kSuitSigns[static_cast<std::size_t>(suit)]));
+  const QString sign = QChar(kSuitSigns[static_cast<std::size_t>(suit)]);
   painter.setPen(QPen(QColor(90, 90, 90), 1.0));
   painter.setBrush(Qt::white);
   painter.drawRoundedRect(cardOutline(rect), cornerRadius(rect), cornerRadius(rect));
@@ -205,15 +203,17 @@ QPixmap CardArt::buttonPicture(int which, qreal dpr) {
   const QString key = QStringLiteral("button%1@%2x%3").arg(which).arg(pixels.width()).arg(pixels.height());
   if (const auto it = m_pixmaps.constFind(key); it != m_pixmaps.cend()) return *it;
 
-  // A card as tall as the button picture, centred in it.
+  // A card as tall as the button picture, centred in it. The toolbar shows
+  // at start-up, so all five come from the classic deck, the one file the
+  // start needs anyway.
   const QSize card(qRound(kButtonPictureSize.height() * 72.0 / 101.0), kButtonPictureSize.height());
   QPixmap cardPicture;
   switch (which) {
     case 1: cardPicture = facePicture(MakeCardId(1, Suit::Hearts), FaceDesign::Spil2, card, dpr); break;
     case 2: cardPicture = backPicture(kDefaultCardBack, card, dpr); break;
-    case 3: cardPicture = facePicture(MakeCardId(11, Suit::Clubs), FaceDesign::Spil1, card, dpr); break;
-    case 4: cardPicture = facePicture(MakeCardId(13, Suit::Hearts), FaceDesign::Spil1, card, dpr); break;
-    default: cardPicture = facePicture(MakeCardId(12, Suit::Spades), FaceDesign::Spil1, card, dpr); break;
+    case 3: cardPicture = facePicture(MakeCardId(11, Suit::Clubs), FaceDesign::Spil2, card, dpr); break;
+    case 4: cardPicture = facePicture(MakeCardId(13, Suit::Hearts), FaceDesign::Spil2, card, dpr); break;
+    default: cardPicture = facePicture(MakeCardId(12, Suit::Spades), FaceDesign::Spil2, card, dpr); break;
   }
   QPixmap picture = blankPixmap(kButtonPictureSize, dpr);
   {
@@ -243,14 +243,15 @@ QPixmap CardArt::splashPicture(qreal dpr) {
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(area.adjusted(3, 3, -3, -3));
 
-  // The fan turns about a point below the cards, ace at the back.
+  // The fan turns about a point below the cards, ace at the back. The splash
+  // must show at once, so it too asks only the classic deck.
   const std::array<QPixmap, 4> fan{
       face(MakeCardId(1, Suit::Spades), FaceDesign::Spil2, dpr),
-      face(MakeCardId(13, Suit::Hearts), FaceDesign::Spil1, dpr),
-      face(MakeCardId(12, Suit::Diamonds), FaceDesign::Spil1, dpr),
-      face(MakeCardId(11, Suit::Clubs), FaceDesign::Spil1, dpr),
+      face(MakeCardId(13, Suit::Hearts), FaceDesign::Spil2, dpr),
+      face(MakeCardId(12, Suit::Diamonds), FaceDesign::Spil2, dpr),
+      face(MakeCardId(11, Suit::Clubs), FaceDesign::Spil2, dpr),
   };
-  const QPointF pivot(128, 190);
+  const QPointF pivot(128, 185);
   for (std::size_t i = 0; i < fan.size(); ++i) {
     painter.save();
     painter.translate(pivot);

@@ -11,6 +11,7 @@
 // element, so a system without the decks still plays.
 
 #include <QHash>
+#include <QIcon>
 #include <QPixmap>
 #include <QSet>
 #include <QSize>
@@ -21,7 +22,6 @@
 
 #include "model/cards.h"
 
-class QIcon;
 class QPainter;
 class QRectF;
 class QSvgRenderer;
