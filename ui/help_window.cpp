@@ -71,8 +71,8 @@ HelpWindow* ShowHelpFile(QWidget* parent, const QString& path, const MessageSink
     return nullptr;
   }
 
-  // One window for the whole run, like every other window of the game; it
-  // goes when the user closes it and comes back at the next "Pomoc".
+  // A second "Pomoc" brings the open window forward instead of stacking
+  // copies; closing it frees it, and the next "Pomoc" makes a fresh one.
   static QPointer<HelpWindow> window;
   if (!window) {
     window = new HelpWindow(parent);

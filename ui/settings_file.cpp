@@ -21,6 +21,12 @@ QString readFailure(const QString& path, const QString& reason) {
       .arg(QFileInfo(path).fileName(), reason);
 }
 
+QString badContent(const QString& path, const QString& reason) {
+  return QStringLiteral("Datoteka podesavanja %1 nije ispravna: %2.\n"
+                        "Koristi se podrazumevana boja pozadine.")
+      .arg(QFileInfo(path).fileName(), reason);
+}
+
 }  // namespace
 
 SettingsLoad LoadSettingsFile(const QString& path) {
@@ -38,7 +44,7 @@ SettingsLoad LoadSettingsFile(const QString& path) {
     return result;
   }
   if (data.size() > kMaxSettingsBytes) {
-    result.error = readFailure(path, QStringLiteral("datoteka je prevelika"));
+    result.error = badContent(path, QStringLiteral("datoteka je prevelika"));
     return result;
   }
 
@@ -46,7 +52,7 @@ SettingsLoad LoadSettingsFile(const QString& path) {
   if (parsed.colour) {
     result.colour = *parsed.colour;
   } else {
-    result.error = readFailure(path, QString::fromStdString(parsed.error));
+    result.error = badContent(path, QString::fromStdString(parsed.error));
   }
   return result;
 }

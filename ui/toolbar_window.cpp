@@ -127,6 +127,8 @@ ToolbarWindow::ToolbarWindow(Desktop& desktop)
     if (checked) {
       m_desktop.placePileWindow();
       pile->show();
+      // Its frame is known only once it is on screen.
+      m_desktop.placePileWindow();
       m_desktop.refresh();
     } else {
       pile->hide();

@@ -19,5 +19,7 @@ binary="$out/settings_fuzz"
   -I"$src" "$src/tests/fuzz/settings_fuzz.cpp" "$src/ui/settings_parse.cpp" -o "$binary"
 
 # New inputs go to the build folder's corpus, so each run starts where the
-# last one stopped; the checked-in seeds are only read.
-exec "$binary" -max_total_time="$seconds" -print_final_stats=1 "$out/corpus" "$src/tests/fuzz/corpus"
+# last one stopped; the checked-in seeds are only read. A crashing input is
+# kept in the build folder too, named in the output.
+exec "$binary" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$out/" \
+  "$out/corpus" "$src/tests/fuzz/corpus"

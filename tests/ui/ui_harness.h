@@ -1,0 +1,68 @@
+#pragma once
+// The game's window set started as the program starts it, without the
+// splash pause, with its settings file in a folder of its own and its
+// message boxes collected instead of shown.
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+
+#include "ui/desktop.h"
+#include "ui/new_game_dialog.h"
+#include "ui/platform.h"
+#include "ui/score_window.h"
+#include "ui/side_windows.h"
+#include "ui/table_window.h"
+#include "ui/toolbar_window.h"
+
+namespace zemrik::testing {
+
+class Harness {
+ public:
+  explicit Harness(std::uint64_t seed = 7) {
+    desktop = std::make_unique<Desktop>();
+    desktop->setSettingsPath(dir.filePath("Zemrik.ini"));
+    desktop->setMessageSink([this](const QString& m) { messages << m; });
+    desktop->setErrorSink([this](const QString& m) { errors << m; });
+    desktop->createFirstWindows();
+    desktop->createRemainingWindows(seed);
+    desktop->toolbar()->show();
+  }
+
+  Desktop& d() { return *desktop; }
+  GameEngine& engine() { return desktop->engine(); }
+  TableModel& model() { return desktop->engine().mutableModel(); }
+  TableWindow* table() { return desktop->tableWindow(); }
+  ToolbarWindow* toolbar() { return desktop->toolbar(); }
+
+  // "Nova Igra", the dialog answered by `choose` and then OK (or Odustani).
+  void newGame(const std::function<void(NewGameDialog*)>& choose = {}, bool ok = true) {
+    NewGameDialog* dialog = desktop->newGameDialog();
+    QTimer::singleShot(0, dialog, [dialog, choose, ok] {
+      if (choose) choose(dialog);
+      QTest::mouseClick(ok ? static_cast<QWidget*>(dialog->okButton()) : dialog->cancelButton(),
+                        Qt::LeftButton);
+    });
+    QTest::mouseClick(toolbar()->button(1), Qt::LeftButton);
+  }
+
+  // Puts card `id` at deck position `p` (what a slot holding `p` shows).
+  void setCard(DeckPosition p, CardId id) { model().catalogue.SetCard(p, id); }
+
+  bool markerIsYellow(int k) {
+    return table()->marker(k)->palette().color(QPalette::Window) == ColourFromBgr(kClYellow);
+  }
+
+  QTemporaryDir dir;
+  std::unique_ptr<Desktop> desktop;
+  QStringList messages;
+  QStringList errors;
+};
+
+}  // namespace zemrik::testing
