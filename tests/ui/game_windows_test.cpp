@@ -50,6 +50,7 @@ class GameWindowsTest : public QObject {
   void sideWindowsToggleDockAndClose();
   void closeWarningsAndRevealButton();
   void messagesAreModalBoxesCaptionedWithTheTitle();
+  void hoverColoursAndTheUsersDecimalSeparator();
 };
 
 void GameWindowsTest::newGameDialogOkAndCancel() {
@@ -384,6 +385,30 @@ void GameWindowsTest::messagesAreModalBoxesCaptionedWithTheTitle() {
   h.table()->close();
   QCOMPARE(title, QString("RV Zemrik"));
   QCOMPARE(text, QString("Za izlaz iz igre koristiti taster IZLAZ"));
+}
+
+void GameWindowsTest::hoverColoursAndTheUsersDecimalSeparator() {
+  Harness h;
+  QVERIFY(QTest::qWaitForWindowExposed(h.toolbar()));
+  // The mouse over a large button turns its caption yellow and the others navy;
+  // the free area turns them all navy.
+  QTest::mouseMove(h.toolbar()->button(3));
+  QTRY_VERIFY(h.toolbar()->button(3)->hot());
+  QVERIFY(!h.toolbar()->button(1)->hot());
+  QTest::mouseMove(h.toolbar()->button(1));
+  QTRY_VERIFY(h.toolbar()->button(1)->hot());
+  QVERIFY(!h.toolbar()->button(3)->hot());
+  QTest::mouseMove(h.toolbar(), QPoint(450, 65));
+  QTRY_VERIFY(!h.toolbar()->button(1)->hot());
+
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  h.newGame([](NewGameDialog* d) {
+    d->trackBar()->setValue(1500);
+    QCOMPARE(d->paceLabel()->text(), QString("1,5"));
+  }, false);
+  h.newGame([](NewGameDialog* d) { QCOMPARE(d->paceLabel()->text(), QString("1,5")); }, false);
+  QLocale::setDefault(before);
 }
 
 QTEST_MAIN(GameWindowsTest)
