@@ -96,7 +96,11 @@ void GameEngine::Timer2Timer() {
   const TableCards table = ReadTable(m_model);
   const HandValues own = ReadHand(m_model, Side::Machina);
   const HandValues human = ReadHand(m_model, Side::Covek);
-  const int chosen = ChooseDiscard(table, own, human, CurrentMasks(), m_geniusSelected);
+  DiscardTest lastTested{m_model.DiscardCandidateValue, m_model.DiscardExposed};
+  const int chosen =
+      ChooseDiscard(table, own, human, CurrentMasks(), m_geniusSelected, &lastTested);
+  m_model.DiscardCandidateValue = lastTested.candidateValue;
+  m_model.DiscardExposed = lastTested.exposed;
 
   MoveEvent move;
   move.side = Side::Machina;

@@ -232,7 +232,7 @@ int OrdinaryDiscard(const TableCards& table, const HandValues& own) {
 }
 
 int ChooseDiscard(const TableCards& table, const HandValues& own, const HandValues& opponent,
-                  const MaskList& masks, bool genius) {
+                  const MaskList& masks, bool genius, DiscardTest* lastTested) {
   if (genius) {
     // 20 lies above every capture value and marks a card that may not be
     // chosen by this test.
@@ -255,6 +255,7 @@ int ChooseDiscard(const TableCards& table, const HandValues& own, const HandValu
         if (Exposed(v, gathered, opponentValues)) exposed = static_cast<std::uint16_t>(exposed | bit);
       }
       const int score = (exposed & bit) != 0 ? kBarred : v;
+      if (lastTested) *lastTested = DiscardTest{v, (exposed & bit) != 0};
       if (score < best) {
         best = score;
         chosen = k;

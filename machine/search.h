@@ -65,8 +65,14 @@ bool IsDiscardExposed(int candidate, const TableCards& table, const HandValues& 
 // opponent card could take at once, if it is a 9 or less or the hand holds
 // four cards or fewer; otherwise the ordinary rule: with an ace or a ten on
 // the table the first middle card (5..8), else the lowest card.
+// With `genius`, `lastTested` receives the value of the last card tested and
+// whether it was exposed.
+struct DiscardTest {
+  int candidateValue = 0;
+  bool exposed = false;
+};
 int ChooseDiscard(const TableCards& table, const HandValues& own, const HandValues& opponent,
-                  const MaskList& masks, bool genius);
+                  const MaskList& masks, bool genius, DiscardTest* lastTested = nullptr);
 
 // The ordinary rule alone.
 int OrdinaryDiscard(const TableCards& table, const HandValues& own);

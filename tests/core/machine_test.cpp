@@ -251,6 +251,9 @@ TEST_F(MachineSearch, GeniusRuleFollowsTheDialogEvenAfterACancelledChange) {
   engine.SetGeniusSelected(true);
   timers.FireNext(engine);
   EXPECT_EQ(TableCard(1), Card(8, D));
+  // The last card tested was the 8, which the human's 7 cannot take.
+  EXPECT_EQ(m().DiscardCandidateValue, 8);
+  EXPECT_FALSE(m().DiscardExposed);
 }
 
 }  // namespace

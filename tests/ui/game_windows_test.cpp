@@ -119,8 +119,8 @@ void GameWindowsTest::dealSelectCaptureRefuseLayDown() {
   QVERIFY(ShowsFace(h.table()->humanSlot(1), Card(8, Suit::Diamonds)));
 
   // Any mouse button selects; the marker frame turns yellow.
-  QTest::mousePress(h.table()->tableSlot(1), Qt::RightButton);
-  QTest::mousePress(h.table()->tableSlot(2), Qt::MiddleButton);
+  QTest::mouseClick(h.table()->tableSlot(1), Qt::RightButton);
+  QTest::mouseClick(h.table()->tableSlot(2), Qt::MiddleButton);
   QVERIFY(h.markerIsYellow(1));
   QVERIFY(h.markerIsYellow(2));
   QVERIFY(!h.markerIsYellow(3));
@@ -133,8 +133,8 @@ void GameWindowsTest::dealSelectCaptureRefuseLayDown() {
   QVERIFY(h.messages.isEmpty());
 
   // An 8 takes them.
-  QTest::mousePress(h.table()->tableSlot(1), Qt::LeftButton);
-  QTest::mousePress(h.table()->tableSlot(2), Qt::LeftButton);
+  QTest::mouseClick(h.table()->tableSlot(1), Qt::LeftButton);
+  QTest::mouseClick(h.table()->tableSlot(2), Qt::LeftButton);
   QTest::mouseClick(h.table()->humanSlot(1), Qt::LeftButton);
   QVERIFY(!ShowsCard(h.table()->tableSlot(1)));
   QVERIFY(!ShowsCard(h.table()->tableSlot(2)));
