@@ -1,50 +1,175 @@
 #include "ui/back_dialog.h"
 
-#include <QEvent>
+#include <QColorDialog>
 #include <QPushButton>
+#include <initializer_list>
 
+#include "ui/card_art.h"
 #include "ui/desktop.h"
 #include "ui/platform.h"
+#include "ui/score_window.h"
+#include "ui/side_windows.h"
+#include "ui/table_window.h"
+#include "ui/toolbar_window.h"
 
 namespace zemrik {
 
+namespace {
+
+// Top-left corners of the eight backs, two rows of four; each frame lies
+// 2 pixels further out on every side.
+constexpr std::array<QPoint, BackDialog::kPlaces> kBackPlaces{
+    {{8, 8}, {88, 8}, {169, 8}, {249, 8}, {9, 120}, {89, 120}, {169, 120}, {249, 120}}};
+
+// The second set waits below the client area, out of sight.
+constexpr int kSpareDrop = 264;
+
+// Yellow marks selections, here and on the table; a background of it would
+// hide them, so the nearest colour stands in.
+constexpr std::int32_t kNearYellow = kClYellow - 1;
+
+std::optional<QColor> PlatformColourChooser(QWidget* parent, const QColor& current) {
+  const QColor colour = QColorDialog::getColor(current, parent, "Boja pozadine");
+  if (!colour.isValid()) return std::nullopt;
+  return colour;
+}
+
+}  // namespace
+
 BackDialog::BackDialog(Desktop& desktop)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_desktop(desktop) {
+      m_desktop(desktop),
+      m_chooseColour(
+          [this](const QColor& current) { return PlatformColourChooser(this, current); }) {
   setObjectName("Form2");
   setWindowTitle("Izaberite pozadinu");
   setModal(true);
   SetClientSize(this, 328, 264);
-  QPushButton* ok = new QPushButton("OK", this);
-  ok->setObjectName("SpeedButton1");
-  ok->setGeometry(5, 233, 98, 24);
-  QPushButton* cancel = new QPushButton("Odustani", this);
-  cancel->setObjectName("SpeedButton2");
-  cancel->setGeometry(105, 233, 98, 24);
-  connect(ok, &QPushButton::clicked, this, &BackDialog::onOk);
-  connect(cancel, &QPushButton::clicked, this, [this] { done(kResultCancel); });
+
+  const qreal dpr = devicePixelRatioF();
+  CardArt& art = CardArt::shared();
+  for (int k = 1; k <= kPlaces; ++k) {
+    const QRect place(kBackPlaces[index(k)], kCardSize);
+    QLabel* frame = new QLabel(this);
+    frame->setObjectName(QString("Label%1").arg(k));
+    frame->setGeometry(place.adjusted(-2, -2, 2, 2));
+    m_frames[index(k)] = frame;
+
+    ClickLabel* back = new ClickLabel(this);
+    back->setObjectName(QString("Image%1").arg(53 + k));
+    back->setGeometry(place);
+    back->setCursor(Qt::PointingHandCursor);
+    back->setPixmap(art.back(k, dpr));
+    connect(back, &ClickLabel::pressed, this, [this, k](Qt::MouseButton) { ImageMouseDown(k); });
+    m_backs[index(k)] = back;
+
+    ClickLabel* spare = new ClickLabel(this);
+    spare->setObjectName(QString("Image%1").arg(k));
+    spare->setGeometry(place.translated(0, kSpareDrop));
+    spare->setPixmap(art.back(kPlaces + k, dpr));
+    spare->hide();
+    m_spares[index(k)] = spare;
+  }
+
+  struct Button {
+    QPushButton*& widget;
+    const char* name;
+    const char* caption;
+    int left;
+    int width;
+  };
+  for (const Button& b : {Button{m_ok, "SpeedButton1", "OK", 5, 98},
+                          Button{m_cancel, "SpeedButton2", "Odustani", 105, 98},
+                          Button{m_colour, "SpeedButton3", "Boja pozadine", 206, 119}}) {
+    b.widget = new QPushButton(b.caption, this);
+    b.widget->setObjectName(b.name);
+    b.widget->setGeometry(b.left, 233, b.width, 24);
+    b.widget->setFont(ArialPt(12, true));
+    // Like the old speed buttons: clicking one never makes it the default
+    // that Enter would press.
+    b.widget->setAutoDefault(false);
+  }
+  SetTextColour(m_ok, kClNavy);
+  SetTextColour(m_cancel, kClNavy);
+  connect(m_ok, &QPushButton::clicked, this, &BackDialog::SpeedButton1Click);
+  connect(m_cancel, &QPushButton::clicked, this, &BackDialog::SpeedButton2Click);
+  connect(m_colour, &QPushButton::clicked, this, &BackDialog::SpeedButton3Click);
+
   PaintBackground(this, m_desktop.background());
+  paintColourCaption();
+  paintFrames();
 }
 
-void BackDialog::activate() {
+void BackDialog::FormActivate() {
   PaintBackground(this, m_desktop.background());
+  paintColourCaption();
   m_marked.reset();
+  paintFrames();
+  // The reveal mode never goes off again, so neither does the second set.
+  if (m_firstBack == 1 && m_desktop.engine().revealMode()) {
+    for (int k = 1; k <= kPlaces; ++k) back(k)->setPixmap(spare(k)->pixmap());
+    m_firstBack = kPlaces + 1;
+  }
 }
 
-void BackDialog::onOk() {
-  m_desktop.engine().ApplyCardBack(m_marked);
+void BackDialog::paintFrames() {
+  // The colour may have changed since the dialog opened: read it each time.
+  const std::int32_t colour = m_desktop.background();
+  for (int k = 1; k <= kPlaces; ++k) PaintBackground(frame(k), m_marked == k ? kClYellow : colour);
+}
+
+void BackDialog::paintColourCaption() { SetTextColour(m_colour, m_desktop.background()); }
+
+void BackDialog::ImageMouseDown(int k) {
+  m_marked = m_marked == k ? std::nullopt : std::optional<int>(k);
+  paintFrames();
+}
+
+void BackDialog::SpeedButton1Click() {
+  const std::int32_t colour = m_desktop.background();
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           this, m_desktop.toolbar(), m_desktop.tableWindow(), m_desktop.pileWindow(),
+           m_desktop.scoreWindow(), m_desktop.lastTrickWindow()}) {
+    if (w) PaintBackground(w, colour);
+  }
+  std::optional<int> chosen;
+  if (m_marked) {
+    chosen = backNumber(*m_marked);
+    m_marked.reset();
+    paintFrames();
+  }
+  // The refresh colours the unselected table markers and shows the back on
+  // the machine's hand and the deck, face down whatever reveal had opened.
+  m_desktop.engine().ApplyCardBack(chosen);
   m_desktop.refresh();
   done(kResultOk);
 }
 
-void BackDialog::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  activate();
+void BackDialog::SpeedButton2Click() {
+  // A colour already chosen stays: each window takes it when next activated.
+  m_marked.reset();
+  done(kResultCancel);
 }
 
-void BackDialog::changeEvent(QEvent* event) {
-  QDialog::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) activate();
+void BackDialog::SpeedButton3Click() {
+  const std::optional<QColor> chosen = m_chooseColour(ColourFromBgr(m_desktop.background()));
+  if (!chosen) return;
+  const bool yellow = BgrFromColour(*chosen) == kClYellow;
+  m_desktop.setBackground(yellow ? kNearYellow : BgrFromColour(*chosen));
+  if (yellow) m_desktop.showMessage("Boja pozadine Zuta? Aman Bre!!!");
+  paintColourCaption();
+}
+
+void BackDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // At each showing only, not at every activation: coming back from the
+  // colour chooser or the yellow message must not drop the marked back.
+  FormActivate();
+}
+
+void BackDialog::reject() {
+  // Escape, or a close forced by the window manager, is "Odustani".
+  SpeedButton2Click();
 }
 
 }  // namespace zemrik

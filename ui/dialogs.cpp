@@ -1,6 +1,7 @@
 #include "ui/dialogs.h"
 
 #include <QEvent>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
@@ -8,6 +9,7 @@
 #include "ui/card_art.h"
 #include "ui/desktop.h"
 #include "ui/platform.h"
+#include "ui/system_info.h"
 
 namespace zemrik {
 
@@ -85,6 +87,59 @@ AboutBox::AboutBox(Desktop& desktop)
   setWindowTitle("O Zemriku");
   setModal(true);
   SetClientSize(this, 289, 170);
+
+  QFrame* iconFrame = new QFrame(this);
+  iconFrame->setObjectName("Bevel1");
+  iconFrame->setGeometry(8, 8, 33, 33);
+  iconFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  QLabel* icon = new QLabel(this);
+  icon->setObjectName("Image1");
+  icon->setGeometry(8, 8, 32, 32);
+  icon->setPixmap(appIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
+  for (int top : {48, 123}) {
+    QFrame* rule = new QFrame(this);
+    rule->setObjectName(top == 48 ? "Bevel2" : "Bevel3");
+    rule->setGeometry(56, top, 161, 2);
+    rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+  }
+
+  const QFont arial = ArialPt(8);
+  const QFont times = DesignFont("Times New Roman", 8, false, false);
+  struct Text {
+    int n;
+    QPoint at;
+    QString text;
+    QFont font;
+    std::int32_t colour;
+  };
+  // The memory figures change while the program runs, so they are read at
+  // every activation rather than here.
+  for (const Text& t : {
+           Text{1, {56, 8}, "Zemrik, verzija 1.0", arial, kClBlack},
+           Text{2, {56, 24}, "Zemrik razvojni tim", arial, kClBlack},
+           Text{3, {56, 53}, OsVersionLine(), arial, kClBlack},
+           // The processor line has always been in the window's own font.
+           Text{4,
+                {56, 70},
+                ProcessorLine(),
+                DesignFont("MS Sans Serif", 8, false, false),
+                kClBlack},
+           Text{5, {56, 87}, "Memory :", arial, kClBlack},
+           Text{7, {136, 87}, QString(), arial, kClBlack},
+           Text{6, {56, 104}, "Memory Load:", arial, kClBlack},
+           Text{8, {136, 104}, QString(), arial, kClBlack},
+           Text{9, {30, 130}, "Zemrik - kartaska igra u dvoje, vi protiv racunara", times, kClNavy},
+           Text{11, {30, 143}, "Igra je besplatna, delite je slobodno.", times, kClMaroon},
+           Text{10, {104, 155}, "Prijatnu zabavu!", times, kClNavy},
+       }) {
+    QLabel* label = new QLabel(t.text, this);
+    label->setObjectName(QString("Label%1").arg(t.n));
+    label->move(t.at);
+    label->setFont(t.font);
+    SetTextColour(label, t.colour);
+    label->adjustSize();
+  }
+
   FlatButton* ok = new FlatButton("OK", this);
   ok->setObjectName("SpeedButton1");
   ok->setGeometry(232, 8, 49, 33);
@@ -92,11 +147,27 @@ AboutBox::AboutBox(Desktop& desktop)
   ok->setColours(kClYellow, kClYellow);
   connect(ok, &ClickLabel::clicked, this, [this] { done(kResultOk); });
   PaintBackground(this, m_desktop.background());
+  showMemory();
 }
 
 QLabel* AboutBox::label(int n) const { return findChild<QLabel*>(QString("Label%1").arg(n)); }
 
-void AboutBox::activate() { PaintBackground(this, m_desktop.background()); }
+void AboutBox::showMemory() {
+  for (auto [n, text] : {std::pair{7, FreeMemoryLine()}, std::pair{8, MemoryLoadLine()}}) {
+    label(n)->setText(text);
+    label(n)->adjustSize();
+  }
+}
+
+void AboutBox::activate() {
+  PaintBackground(this, m_desktop.background());
+  showMemory();
+}
+
+void AboutBox::reject() {
+  // The close box ends it as a cancel, like every other dialog of the game.
+  done(kResultCancel);
+}
 
 void AboutBox::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

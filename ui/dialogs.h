@@ -32,6 +32,7 @@ class ExitDialog : public QDialog {
   FlatButton* m_no;
 };
 
+// "O Zemriku": who made the game and a few figures of the machine it runs on.
 class AboutBox : public QDialog {
   Q_OBJECT
  public:
@@ -41,9 +42,11 @@ class AboutBox : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void reject() override;
 
  private:
   void activate();
+  void showMemory();
 
   Desktop& m_desktop;
 };

@@ -169,7 +169,9 @@ void TableWindow::refresh() {
   }
 
   const int overflow = std::max(0, m.UsedTableSlots() - kTableSlots);
-  const QColor markerColour = ColourFromBgr(m_desktop.background());
+  // An unselected marker has the window's own colour, so no frame shows; a
+  // colour chosen meanwhile reaches both at the window's next activation.
+  const QColor markerColour = palette().color(QPalette::Window);
   const QColor selected = ColourFromBgr(kClYellow);
   for (int k = 1; k <= kMaxTableSlots; ++k) {
     const TableSlot& t = m.slot(k);
