@@ -13,16 +13,6 @@
 
 namespace zemrik {
 
-namespace {
-
-void CentreOnScreen(QWidget* w) {
-  if (const QScreen* screen = w->screen()) {
-    w->move(screen->availableGeometry().center() - w->rect().center());
-  }
-}
-
-}  // namespace
-
 ExitDialog::ExitDialog(Desktop& desktop)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_desktop(desktop) {

@@ -189,9 +189,7 @@ void NewGameDialog::activate() {
 
 void NewGameDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (const QScreen* screen = this->screen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  CentreOnScreen(this);
   activate();
 }
 

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWidget>
 
 namespace zemrik {
@@ -40,6 +41,12 @@ void InstallFontSubstitutes() {
 }
 
 void SetClientSize(QWidget* w, int width, int height) { w->setFixedSize(width, height); }
+
+void CentreOnScreen(QWidget* w) {
+  if (const QScreen* screen = w->screen()) {
+    w->move(screen->availableGeometry().center() - w->rect().center());
+  }
+}
 
 void PaintBackground(QWidget* w, std::int32_t bgr) {
   QPalette p = w->palette();

@@ -44,6 +44,9 @@ inline QFont ArialPx(int px, bool bold = false) { return DesignFont("Arial", px,
 inline QFont VerdanaPx(int px, bool bold = false) { return DesignFont("Verdana", px, bold, true); }
 void InstallFontSubstitutes();
 
+// Centred on the screen the window is on.
+void CentreOnScreen(QWidget* w);
+
 // Fixed client area and a background colour that fills it.
 void SetClientSize(QWidget* w, int width, int height);
 void PaintBackground(QWidget* w, std::int32_t bgr);

@@ -192,10 +192,7 @@ void NameDialog::activate() {
 
 void NameDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  // Centred on the screen.
-  if (const QScreen* screen = this->screen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  CentreOnScreen(this);
   activate();
 }
 
