@@ -100,10 +100,7 @@ void Desktop::dockSideWindows() {
 
 void Desktop::showMessage(const QString& text) { m_messages.Show(text.toStdString()); }
 
-void Desktop::setMessageSink(QtMessages::Sink sink) {
-  m_messageSink = sink;
-  m_messages.setSink(std::move(sink));
-}
+void Desktop::setMessageSink(QtMessages::Sink sink) { m_messages.setSink(std::move(sink)); }
 
 void Desktop::showError(const QString& text) {
   if (m_errorSink) {

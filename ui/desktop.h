@@ -92,7 +92,6 @@ class Desktop : public QObject {
   std::int32_t m_background = kClTeal;
   QtTimers m_timers;
   QtMessages m_messages;
-  QtMessages::Sink m_messageSink;
   QtMessages::Sink m_errorSink;
   bool m_shuttingDown = false;
   std::unique_ptr<GameEngine> m_engine;
