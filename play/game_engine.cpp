@@ -34,8 +34,15 @@ GameEngine::GameEngine(TimerPort& timers, MessagePort& messages, std::uint64_t s
 }
 
 void GameEngine::SetPlayerName(Side side, std::string name) {
-  if (name.size() > static_cast<std::size_t>(ScoreSheet::kMaxNameLength)) {
-    name.resize(static_cast<std::size_t>(ScoreSheet::kMaxNameLength));
+  // At most eight characters; the name is UTF-8, so count lead bytes and
+  // never cut a character in two.
+  int characters = 0;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const bool lead = (static_cast<unsigned char>(name[i]) & 0xC0) != 0x80;
+    if (lead && ++characters > ScoreSheet::kMaxNameLength) {
+      name.resize(i);
+      break;
+    }
   }
   m_sheet.SetName(side, std::move(name));
 }

@@ -17,8 +17,15 @@ void WriteTotals(std::ostream& out, const Totals& t) { out << '[' << t[0] << ','
 std::string Quoted(const std::string& text) {
   std::string q = "\"";
   for (char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      q += "\\u00";
+      q += kHex[u >> 4];
+      q += kHex[u & 0xF];
+      continue;
+    }
     if (c == '"' || c == '\\') q += '\\';
-    if (static_cast<unsigned char>(c) < 0x20) continue;
     q += c;
   }
   return q + '"';

@@ -171,10 +171,6 @@ const Accepted& Sets() {
   return sets;
 }
 
-// Built at load time so that no capture test pays for the guard of a
-// function-local static.
-const AcceptTable& kAcceptTable = Sets().table;
-
 }  // namespace
 
 bool SplitsIntoGroups(std::span<const int> values, int v) {
@@ -195,11 +191,11 @@ std::span<const std::int32_t> AcceptedSixCardCodes(int v) {
 
 bool IsCaptureAccepted(int v, std::int32_t code) {
   if (code == 0 || !ValidValue(v)) return false;
-  return (kAcceptTable.Find(code) >> v) & 1u;
+  return (Sets().table.Find(code) >> v) & 1u;
 }
 
 std::uint16_t AcceptingValues(std::int32_t code) {
-  return code == 0 ? 0 : kAcceptTable.Find(code);
+  return code == 0 ? 0 : Sets().table.Find(code);
 }
 
 void ValidateCapture(TableModel& model, int v) {

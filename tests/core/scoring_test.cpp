@@ -110,6 +110,15 @@ TEST_F(EndOfPass, NobodyCapturedYetTheRestGoesToTheMachine) {
   EXPECT_EQ(engine.sheet().Total(Side::Machina), 1);
 }
 
+TEST_F(EndOfPass, NamesKeepEightCharactersWholeCharactersOnly) {
+  engine.SetPlayerName(Side::Covek, "Aleksandar");
+  EXPECT_EQ(engine.sheet().Name(Side::Covek), "Aleksand");
+  // Nine characters, several of two bytes: the ninth goes, no byte of a
+  // character is cut off.
+  engine.SetPlayerName(Side::Covek, "\u0160\u0161\u010D\u0107\u017E\u0110abcd");
+  EXPECT_EQ(engine.sheet().Name(Side::Covek), "\u0160\u0161\u010D\u0107\u017E\u0110ab");
+}
+
 TEST_F(EndOfPass, AnEmptyNameStillGivesTheMessage) {
   engine.SetPlayerName(Side::Machina, "");
   engine.EndPass();

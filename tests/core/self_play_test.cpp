@@ -205,5 +205,15 @@ TEST(Trace, SameSeedSameBytesAndEveryLineFollowsTheFormat) {
   EXPECT_GT(seen["laydown"], 0);
 }
 
+TEST(Trace, FreeTextIsEscaped) {
+  std::ostringstream out;
+  TraceWriter writer(out);
+  writer.SetGame(1, "a\"b\\c\nd");
+  writer.OnNewGame(NewGameOptions{});
+  EXPECT_EQ(out.str(),
+            "{\"ev\":\"game\",\"game\":1,\"level\":\"EkspeRat\",\"first\":\"covek\","
+            "\"human\":\"a\\\"b\\\\c\\u000ad\"}\n");
+}
+
 }  // namespace
 }  // namespace zemrik
