@@ -28,14 +28,7 @@ ExitDialog::ExitDialog(Desktop& desktop)
   m_no->setObjectName("SpeedButton2");
   m_no->setGeometry(144, 40, 73, 57);
   for (FlatButton* b : {m_yes, m_no}) b->setFont(ArialPt(16, true));
-  connect(m_yes, &ClickLabel::hovered, this, [this] {
-    m_yes->setHot(true);
-    m_no->setHot(false);
-  });
-  connect(m_no, &ClickLabel::hovered, this, [this] {
-    m_yes->setHot(false);
-    m_no->setHot(true);
-  });
+  m_hover = std::make_unique<HoverGroup>(std::vector<FlatButton*>{m_yes, m_no});
   connect(m_yes, &ClickLabel::clicked, this, [this] { done(kResultOk); });
   connect(m_no, &ClickLabel::clicked, this, [this] { done(kResultCancel); });
   PaintBackground(this, m_desktop.background());
@@ -56,8 +49,7 @@ void ExitDialog::changeEvent(QEvent* event) {
 
 void ExitDialog::mouseMoveEvent(QMouseEvent* event) {
   QDialog::mouseMoveEvent(event);
-  m_yes->setHot(false);
-  m_no->setHot(false);
+  m_hover->hot(nullptr);
 }
 
 void ExitDialog::keyPressEvent(QKeyEvent* event) {

@@ -4,6 +4,9 @@
 
 #include <QDialog>
 #include <QWidget>
+#include <memory>
+
+#include "ui/platform.h"
 
 class QLabel;
 
@@ -30,6 +33,7 @@ class ExitDialog : public QDialog {
   Desktop& m_desktop;
   FlatButton* m_yes;
   FlatButton* m_no;
+  std::unique_ptr<HoverGroup> m_hover;
 };
 
 // "O Zemriku": who made the game and a few figures of the machine it runs on.

@@ -131,14 +131,7 @@ NewGameDialog::NewGameDialog(Desktop& desktop)
   m_cancel->setObjectName("SpeedButton2");
   m_cancel->setGeometry(208, 176, 105, 41);
   for (FlatButton* b : {m_ok, m_cancel}) b->setFont(ArialPt(10, true));
-  connect(m_ok, &ClickLabel::hovered, this, [this] {
-    m_ok->setHot(true);
-    m_cancel->setHot(false);
-  });
-  connect(m_cancel, &ClickLabel::hovered, this, [this] {
-    m_ok->setHot(false);
-    m_cancel->setHot(true);
-  });
+  m_hover = std::make_unique<HoverGroup>(std::vector<FlatButton*>{m_ok, m_cancel});
   m_strip->setMouseTracking(true);
   m_strip->installEventFilter(this);
   connect(m_ok, &ClickLabel::clicked, this, [this] {
@@ -217,8 +210,7 @@ void NewGameDialog::mouseMoveEvent(QMouseEvent* event) {
 bool NewGameDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
     if (watched == m_strip) {
-      m_ok->setHot(false);
-      m_cancel->setHot(false);
+      m_hover->hot(nullptr);
     } else if (auto* r = qobject_cast<QRadioButton*>(watched)) {
       boldOnly(r);
     }

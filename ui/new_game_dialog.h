@@ -6,6 +6,9 @@
 
 #include <QDialog>
 #include <array>
+#include <memory>
+
+#include "ui/platform.h"
 
 #include "play/events.h"
 
@@ -58,6 +61,7 @@ class NewGameDialog : public QDialog {
   FlatButton* m_ok = nullptr;
   FlatButton* m_cancel = nullptr;
   ClickLabel* m_strip = nullptr;
+  std::unique_ptr<HoverGroup> m_hover;
 };
 
 }  // namespace zemrik

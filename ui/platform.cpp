@@ -146,6 +146,16 @@ void FlatButton::paintEvent(QPaintEvent*) {
   p.drawText(textRect, Qt::AlignCenter, m_caption);
 }
 
+HoverGroup::HoverGroup(std::vector<FlatButton*> buttons) : m_buttons(std::move(buttons)) {
+  for (FlatButton* b : m_buttons) {
+    QObject::connect(b, &ClickLabel::hovered, b, [this, b] { hot(b); });
+  }
+}
+
+void HoverGroup::hot(const FlatButton* button) const {
+  for (FlatButton* b : m_buttons) b->setHot(b == button);
+}
+
 QtTimers::QtTimers(QObject* parent) : QObject(parent) {
   for (std::size_t i = 0; i < m_timers.size(); ++i) {
     QTimer& t = m_timers[i];

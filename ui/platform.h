@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "play/ports.h"
 
@@ -102,6 +103,17 @@ class FlatButton : public ClickLabel {
   bool m_hot = false;
   std::int32_t m_hotColour = kClYellow;
   std::int32_t m_coldColour = kClNavy;
+};
+
+// Flat buttons of which only the one under the mouse shows its hot colour;
+// `hot(nullptr)` turns them all cold, as the window's free area does.
+class HoverGroup {
+ public:
+  explicit HoverGroup(std::vector<FlatButton*> buttons);
+  void hot(const FlatButton* button) const;
+
+ private:
+  std::vector<FlatButton*> m_buttons;
 };
 
 // The table window's three timers as single-shot Qt timers.

@@ -89,9 +89,9 @@ ToolbarWindow::ToolbarWindow(Desktop& desktop)
     button->setFont(ArialPt(8, true));
     button->setToolTip(b.hint);
     button->setPicture(CardArt::shared().buttonPicture(b.picture, dpr));
-    connect(button, &ClickLabel::hovered, this, [this, button] { setHotButton(button); });
     m_buttons[i] = button;
   }
+  m_hover = std::make_unique<HoverGroup>(std::vector<FlatButton*>(m_buttons.begin(), m_buttons.end()));
   connect(button(1), &ClickLabel::clicked, this, &ToolbarWindow::SpeedButton1Click);
   connect(button(4), &ClickLabel::clicked, this, &ToolbarWindow::SpeedButton4Click);
   connect(button(3), &ClickLabel::clicked, this, &ToolbarWindow::SpeedButton3Click);
@@ -159,13 +159,9 @@ FlatButton* ToolbarWindow::button(int n) const {
 
 QToolButton* ToolbarWindow::toggle(int n) const { return m_toggles[static_cast<std::size_t>(n - 6)]; }
 
-void ToolbarWindow::setHotButton(FlatButton* hot) {
-  for (FlatButton* b : m_buttons) b->setHot(b == hot);
-}
-
 void ToolbarWindow::mouseMoveEvent(QMouseEvent* event) {
   QWidget::mouseMoveEvent(event);
-  setHotButton(nullptr);
+  m_hover->hot(nullptr);
 }
 
 void ToolbarWindow::changeEvent(QEvent* event) {
@@ -174,7 +170,7 @@ void ToolbarWindow::changeEvent(QEvent* event) {
   if (isActiveWindow()) {
     PaintBackground(this, m_desktop.background());
   } else {
-    setHotButton(nullptr);
+    m_hover->hot(nullptr);
   }
 }
 

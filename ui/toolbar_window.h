@@ -6,6 +6,9 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
+
+#include "ui/platform.h"
 
 class QCheckBox;
 class QToolButton;
@@ -47,11 +50,11 @@ class ToolbarWindow : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  void setHotButton(FlatButton* hot);
   void toggleClicked(int n, bool down);
 
   Desktop& m_desktop;
   std::array<FlatButton*, 5> m_buttons{};
+  std::unique_ptr<HoverGroup> m_hover;
   std::array<QToolButton*, 3> m_toggles{};
   QCheckBox* m_checkBox1 = nullptr;
   QCheckBox* m_checkBox2 = nullptr;
