@@ -62,12 +62,6 @@ TableWindow::TableWindow(Desktop& desktop)
     tableSlot(k)->setGeometry(CardRect(kTableHomes[static_cast<std::size_t>(k - 1)]));
     marker(k)->setGeometry(tableSlot(k)->geometry().adjusted(-2, -2, 2, 2));
   }
-  // The overflow lies above the designed table.
-  for (int k = kTableSlots + 1; k <= kMaxTableSlots; ++k) {
-    marker(k)->raise();
-    tableSlot(k)->raise();
-  }
-
   m_spil1 = new ClickLabel(this);
   m_spil1->setObjectName("Spil1");
   m_spil1->setGeometry(330, 165, kCardSize.width(), kCardSize.height());
@@ -184,6 +178,9 @@ void TableWindow::refresh() {
       if (!shown) continue;
       w->setGeometry(tableSlotRect(k, overflow));
       mk->setGeometry(w->geometry().adjusted(-2, -2, 2, 2));
+      // Over the deck, each over the one before.
+      mk->raise();
+      w->raise();
     }
     w->setPixmap(t.card != 0 ? face(t.card) : QPixmap());
     // An occupied slot takes the hand pointer, an empty one the arrow.

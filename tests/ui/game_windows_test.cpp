@@ -51,6 +51,7 @@ class GameWindowsTest : public QObject {
   void closeWarningsAndRevealButton();
   void messagesAreModalBoxesCaptionedWithTheTitle();
   void hoverColoursAndTheUsersDecimalSeparator();
+  void cardsBeyondTheEighthAreShownAndSelectable();
 };
 
 void GameWindowsTest::newGameDialogOkAndCancel() {
@@ -409,6 +410,33 @@ void GameWindowsTest::hoverColoursAndTheUsersDecimalSeparator() {
   }, false);
   h.newGame([](NewGameDialog* d) { QCOMPARE(d->paceLabel()->text(), QString("1,5")); }, false);
   QLocale::setDefault(before);
+}
+
+void GameWindowsTest::cardsBeyondTheEighthAreShownAndSelectable() {
+  Harness h;
+  h.newGame();
+  QTest::mouseClick(h.table()->findChild<QLabel*>("Label1"), Qt::LeftButton);
+  // Fill the table: the four dealt cards, four more laid by hand, and a
+  // ninth that went beyond them.
+  const std::array<CardId, 5> extra{Card(2, Suit::Clubs), Card(3, Suit::Clubs), Card(4, Suit::Clubs),
+                                    Card(5, Suit::Clubs), Card(11, Suit::Hearts)};
+  for (int k = 5; k <= 9; ++k) {
+    h.setCard(40 + k, extra[static_cast<std::size_t>(k - 5)]);
+    h.model().slot(k).card = 40 + k;
+  }
+  h.setCard(11, Card(11, Suit::Spades));  // covek1: a jack takes the jack
+  h.d().refresh();
+  auto* ninth = h.table()->tableSlot(9);
+  QVERIFY(ninth->isVisible());
+  QVERIFY(ShowsFace(ninth, Card(11, Suit::Hearts)));
+  QVERIFY(QRect(0, 0, TableWindow::kClientWidth, TableWindow::kClientHeight).contains(ninth->geometry()));
+  QVERIFY(!h.table()->tableSlot(10)->isVisible());
+
+  QTest::mouseClick(ninth, Qt::LeftButton);
+  QVERIFY(h.markerIsYellow(9));
+  QTest::mouseClick(h.table()->humanSlot(1), Qt::LeftButton);
+  QVERIFY(!ninth->isVisible());
+  QCOMPARE(h.d().pileWindow()->windowTitle(), QString("Odnesene karte : 2"));
 }
 
 QTEST_MAIN(GameWindowsTest)
