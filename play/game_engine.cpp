@@ -26,11 +26,8 @@ constexpr std::array<DealBlocks, 4> kDealBlocks{{{5, 11}, {17, 23}, {29, 35}, {4
 
 GameEngine::GameEngine(TimerPort& timers, MessagePort& messages, std::uint64_t seed)
     : m_timers(timers), m_messages(messages), m_random(seed) {
-  m_model.ParkPosition = kParkPosition;
-  // The model records the slot homes on construction; the markers start
-  // unmarked, which the windows draw in the background colour.
-  m_model.ClearMarkers();
-  m_model.CardBackReady = false;
+  // The model starts with its program-start values: park position, slot
+  // homes, no marker on, no card back yet.
 }
 
 void GameEngine::SetPlayerName(Side side, std::string name) {

@@ -31,18 +31,7 @@ SortedValues SortDescending(std::span<const int> values) {
   return s;
 }
 
-}  // namespace
-
-SelectionEncoding EncodeSelection(std::span<const int> values) {
-  const SortedValues s = SortDescending(values);
-  SelectionEncoding e;
-  for (int i = 0; i < s.n; ++i) e.text += std::to_string(s.v[static_cast<std::size_t>(i)]);
-  e.code = EncodeSelectionCode(values);
-  return e;
-}
-
-std::int32_t EncodeSelectionCode(std::span<const int> values) {
-  const SortedValues s = SortDescending(values);
+std::int32_t CodeOf(const SortedValues& s) {
   std::int64_t code = 0;
   for (int i = 0; i < s.n; ++i) {
     const int x = s.v[static_cast<std::size_t>(i)];
@@ -51,6 +40,18 @@ std::int32_t EncodeSelectionCode(std::span<const int> values) {
   }
   return static_cast<std::int32_t>(code);
 }
+
+}  // namespace
+
+SelectionEncoding EncodeSelection(std::span<const int> values) {
+  const SortedValues s = SortDescending(values);
+  SelectionEncoding e;
+  for (int i = 0; i < s.n; ++i) e.text += std::to_string(s.v[static_cast<std::size_t>(i)]);
+  e.code = CodeOf(s);
+  return e;
+}
+
+std::int32_t EncodeSelectionCode(std::span<const int> values) { return CodeOf(SortDescending(values)); }
 
 std::vector<int> DecodeSelection(std::int32_t code) {
   std::vector<int> values;

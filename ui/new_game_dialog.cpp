@@ -134,12 +134,8 @@ NewGameDialog::NewGameDialog(Desktop& desktop)
   m_hover = std::make_unique<HoverGroup>(std::vector<FlatButton*>{m_ok, m_cancel});
   m_strip->setMouseTracking(true);
   m_strip->installEventFilter(this);
-  connect(m_ok, &ClickLabel::clicked, this, [this] {
-    // The deck and "Podeli" come back into view for the new game.
-    m_desktop.engine().mutableModel().deckVisible = true;
-    m_desktop.engine().mutableModel().label1Visible = true;
-    done(kResultOk);
-  });
+  // The new game that follows OK brings the deck and "Podeli" back into view.
+  connect(m_ok, &ClickLabel::clicked, this, [this] { done(kResultOk); });
   connect(m_cancel, &ClickLabel::clicked, this, [this] { done(kResultCancel); });
 
   PaintBackground(this, m_desktop.background());

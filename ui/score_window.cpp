@@ -122,7 +122,6 @@ QWidget* ScoreWindow::tallyMark(Side side, int n) const {
 }
 
 void ScoreWindow::refresh() {
-  if (!m_desktop.tableWindow()) return;
   const ScoreSheet& sheet = m_desktop.engine().sheet();
   auto text = [](std::optional<int> cell) { return cell ? QString::number(*cell) : QString(); };
   for (Side s : {Side::Covek, Side::Machina}) {

@@ -101,7 +101,6 @@ LastTrickWindow::LastTrickWindow(Desktop& desktop) : QWidget(nullptr, kToolWindo
 QWidget* LastTrickWindow::place(int n) const { return m_places[static_cast<std::size_t>(n - 1)]; }
 
 void LastTrickWindow::refresh() {
-  if (!m_desktop.tableWindow()) return;
   const TableModel& m = m_desktop.engine().model();
   const qreal dpr = devicePixelRatioF();
   CardArt& art = CardArt::shared();
