@@ -62,6 +62,7 @@ SelfPlay::SelfPlay(std::uint64_t seed)
 
 GameOverEvent SelfPlay::PlayGame(const NewGameOptions& options, const HumanPolicy& policy) {
   m_catcher.result.reset();
+  m_messages.shown.clear();
   m_engine.NewGame(options);
   m_engine.ApplyPendingClears();  // the table window becomes active
   // A game of nine passes has under 500 moves; anything near this bound

@@ -28,6 +28,9 @@ class SelfPlay {
 
   GameEngine& engine() { return m_engine; }
   ManualTimers& timers() { return m_timers; }
+  // What the engine showed during the game being played or, between games,
+  // the last one. Each game starts with none, so a run of any length holds
+  // one game's messages at most.
   CollectedMessages& messages() { return m_messages; }
 
   // Plays one game from a confirmed new game to its winner. Registers that

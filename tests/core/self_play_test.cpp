@@ -161,6 +161,46 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(LevelText(info.param.level)) + "_vs_" + info.param.human;
     });
 
+// Counts the settlements of one game and the messages they call for.
+struct PassCounter : GameObserver {
+  int passes = 0;
+  int ties = 0;
+  void OnNewGame(const NewGameOptions&) override { passes = ties = 0; }
+  void OnPassEnd(const PassEndEvent& e) override {
+    ++passes;
+    if (e.majority == Majority::Pata) ++ties;
+  }
+};
+
+TEST(SelfPlayMessages, EachGameKeepsOnlyItsOwnMessages) {
+  // A long run must not keep what earlier games showed: after every game the
+  // collected messages are exactly that game's, one per settlement, one per
+  // tie of the card count and the winner last.
+  SelfPlay play(11);
+  PassCounter counter;
+  play.SetObserver(&counter);
+  int tiesSeen = 0;
+  for (int g = 0; g < 200; ++g) {
+    const GameOverEvent result = play.PlayGame(NewGameOptions{}, HumanPolicy{});
+    const std::vector<std::string>& shown = play.messages().shown;
+    ASSERT_FALSE(shown.empty()) << "game " << g;
+    const std::string winner = play.engine().sheet().Name(result.winner);
+    EXPECT_EQ(shown.back(), "Pobednik je " + winner + " !") << "game " << g;
+    int settlements = 0;
+    int ties = 0;
+    for (const std::string& text : shown) {
+      settlements += text.rfind("Talon nosi ", 0) == 0 ? 1 : 0;
+      ties += text == "Karte 26:26" ? 1 : 0;
+    }
+    EXPECT_EQ(settlements, counter.passes) << "game " << g;
+    EXPECT_EQ(ties, counter.ties) << "game " << g;
+    EXPECT_EQ(shown.size(), static_cast<std::size_t>(counter.passes + counter.ties + 1))
+        << "game " << g;
+    tiesSeen += counter.ties;
+  }
+  EXPECT_GT(tiesSeen, 0) << "the run should include a tied card count";
+}
+
 std::string Trace(std::uint64_t seed, int games, const char* human) {
   std::ostringstream out;
   TraceWriter writer(out);
