@@ -1,6 +1,7 @@
 #include "machine/search.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <vector>
 
@@ -134,33 +135,62 @@ std::optional<CaptureChoice> SearchCapture(const TableCards& table, const HandVa
 
 namespace {
 
-// The table cards under every mask, sorted, gathered once for all the
-// candidates a discard tests.
+// The distinct sets of table cards the masks name, each sorted in descending
+// order, gathered once for all the candidates a discard tests. Masks that
+// differ only in empty slots name the same set, and a set's answer does not
+// depend on which mask named it, so each set is kept once: a table of three
+// cards has seven sets where the longest list has 218 masks.
 struct MaskedTable {
-  std::vector<MaskCards> masks;
-  bool someMaskEmpty = false;
+  std::vector<MaskCards> sets;
 };
 
-MaskedTable GatherMasks(const TableCards& table, const MaskList& masks) {
-  MaskedTable out;
-  out.masks.reserve(masks.size());
-  for (Mask mask : masks) {
-    MaskCards cards = CardsUnder(table, mask);
-    if (cards.count == 0) {
-      out.someMaskEmpty = true;
-      continue;
+MaskCards SortedCardsUnder(const TableCards& table, Mask set) {
+  MaskCards cards = CardsUnder(table, set);
+  // Descending, a handful of values at most.
+  for (int i = 1; i < cards.count; ++i) {
+    const int v = cards.values[static_cast<std::size_t>(i)];
+    int j = i;
+    for (; j > 0 && cards.values[static_cast<std::size_t>(j - 1)] < v; --j) {
+      cards.values[static_cast<std::size_t>(j)] = cards.values[static_cast<std::size_t>(j - 1)];
     }
-    // Descending, a handful of values at most.
-    for (int i = 1; i < cards.count; ++i) {
-      const int v = cards.values[static_cast<std::size_t>(i)];
-      int j = i;
-      for (; j > 0 && cards.values[static_cast<std::size_t>(j - 1)] < v; --j) {
-        cards.values[static_cast<std::size_t>(j)] = cards.values[static_cast<std::size_t>(j - 1)];
-      }
-      cards.values[static_cast<std::size_t>(j)] = v;
-    }
-    out.masks.push_back(cards);
+    cards.values[static_cast<std::size_t>(j)] = v;
   }
+  return cards;
+}
+
+MaskedTable GatherSets(const TableCards& table, const MaskList& masks) {
+  Mask occupied = 0;
+  for (int k = 1; k <= kMaxTableSlots; ++k) {
+    if (table.value[static_cast<std::size_t>(k - 1)] != 0) occupied |= SlotBit(k);
+  }
+  MaskedTable out;
+  if ((occupied << kTableSlots) == 0) {
+    // Every card lies in the eight designed slots: a set fits in one byte,
+    // and a bitmap of the 256 possible sets finds the repeats.
+    const std::size_t most = (std::size_t{1} << std::popcount(occupied)) - 1;
+    out.sets.reserve(std::min(most, masks.size()));
+    std::array<std::uint64_t, 4> seen{};
+    for (Mask mask : masks) {
+      const Mask set = mask & occupied;
+      const auto key = static_cast<unsigned>(set >> (64 - kTableSlots));
+      std::uint64_t& word = seen[key >> 6];
+      const std::uint64_t bit = std::uint64_t{1} << (key & 63u);
+      if (key == 0 || (word & bit) != 0) continue;
+      word |= bit;
+      out.sets.push_back(SortedCardsUnder(table, set));
+    }
+    return out;
+  }
+  // Overflow cards beyond the designed slots: the masks are wider.
+  std::vector<Mask> sets;
+  sets.reserve(masks.size());
+  for (Mask mask : masks) {
+    if ((mask & occupied) != 0) sets.push_back(mask & occupied);
+  }
+  std::sort(sets.begin(), sets.end());
+  sets.erase(std::unique(sets.begin(), sets.end()), sets.end());
+  out.sets.reserve(sets.size());
+  for (Mask set : sets) out.sets.push_back(SortedCardsUnder(table, set));
   return out;
 }
 
@@ -194,7 +224,7 @@ bool Exposed(int candidate, const MaskedTable& gathered, std::uint16_t opponentV
   // no such mask exists, yet an equal card still takes it.
   const int alone[1] = {candidate};
   if ((AcceptingValues(EncodeSelectionCode(alone)) & opponentValues) != 0) return true;
-  for (const MaskCards& cards : gathered.masks) {
+  for (const MaskCards& cards : gathered.sets) {
     if ((AcceptingValues(CodeWith(cards, candidate)) & opponentValues) != 0) return true;
   }
   return false;
@@ -204,7 +234,7 @@ bool Exposed(int candidate, const MaskedTable& gathered, std::uint16_t opponentV
 
 bool IsDiscardExposed(int candidate, const TableCards& table, const HandValues& opponent,
                       const MaskList& masks) {
-  return Exposed(candidate, GatherMasks(table, masks), ValueBits(opponent));
+  return Exposed(candidate, GatherSets(table, masks), ValueBits(opponent));
 }
 
 int OrdinaryDiscard(const TableCards& table, const HandValues& own) {
@@ -240,7 +270,7 @@ int ChooseDiscard(const TableCards& table, const HandValues& own, const HandValu
     int best = kBarred;
     int chosen = 0;
     int cardCount = 0;
-    const MaskedTable gathered = GatherMasks(table, masks);
+    const MaskedTable gathered = GatherSets(table, masks);
     const std::uint16_t opponentValues = ValueBits(opponent);
     // Cards of equal value are equally exposed: test each value once.
     std::uint16_t tested = 0;

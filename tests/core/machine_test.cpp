@@ -1,5 +1,10 @@
+#include <algorithm>
+#include <random>
+
 #include "engine_fixture.h"
 #include "machine/search.h"
+#include "rules/capture.h"
+#include "rules/selection.h"
 
 namespace zemrik::testing {
 namespace {
@@ -239,6 +244,170 @@ TEST(ChooseDiscard, OrdinaryAndGeniusRules) {
     for (std::size_t i = 0; i < c.table.size(); ++i) t.value[i] = c.table[i];
     EXPECT_EQ(ChooseDiscard(t, c.own, c.human, MasksUpTo5(), c.genius), c.expected) << c.name;
   }
+}
+
+TEST(ChooseDiscard, FourTableCardsWithTheCandidateCanExposeIt) {
+  // 5 + 3 + 2 + 2 + 2 make a king, and no smaller set with the 5 does: only
+  // a list that reaches four table cards sees the 5 exposed. The queen is
+  // safe (no ace to make 14 with it).
+  TableCards t;
+  for (std::size_t k : {1u, 3u, 4u}) t.value[k] = 2;
+  t.value[6] = 3;
+  const HandValues own{5, 13, 0, 0, 0, 0};
+  const HandValues human{0, 0, 14, 0, 0, 0};
+  EXPECT_TRUE(IsDiscardExposed(5, t, human, MasksUpTo5()));
+  EXPECT_FALSE(IsDiscardExposed(5, t, human, MasksUpTo3()));
+  EXPECT_FALSE(IsDiscardExposed(13, t, human, MasksUpTo5()));
+  EXPECT_EQ(ChooseDiscard(t, own, human, MasksUpTo5(), true), 2);
+  EXPECT_EQ(ChooseDiscard(t, own, human, MasksUpTo3(), true), 1);
+}
+
+// The careful discard's test step by step as the game describes it, with no
+// shortcut: every mask in list order, the candidate added to the cards under
+// it, the values sorted and read as a selection code, the validator of every
+// human card run on that code.
+bool LiteralExposed(int candidate, const TableCards& table, const HandValues& human,
+                    const MaskList& masks) {
+  TableModel model;
+  bool exposed = false;
+  auto tryWith = [&](std::vector<int> values) {
+    values.push_back(candidate);
+    std::sort(values.begin(), values.end(), std::greater<>());
+    model.SelectionCode = EncodeSelection(values).code;
+    for (int h : human) {
+      if (h == 0) continue;
+      ValidateCapture(model, h);
+      if (model.CaptureAllowed) exposed = true;
+    }
+  };
+  // The game also tries the card alone on a full table, where no mask marks
+  // only empty slots.
+  tryWith({});
+  for (Mask mask : masks) {
+    std::vector<int> values;
+    for (int k = 1; k <= kMaxTableSlots; ++k) {
+      const int v = table.value[static_cast<std::size_t>(k - 1)];
+      if ((mask & SlotBit(k)) != 0 && v != 0) values.push_back(v);
+    }
+    tryWith(values);
+  }
+  return exposed;
+}
+
+// The discard as the machine's discard timer makes it: a score per hand slot,
+// the smallest score from the lowest slot, the careful choice standing only
+// for a card of 9 or less or a hand of four cards or fewer.
+struct LiteralDiscard {
+  int chosen = 0;
+  DiscardTest last;
+};
+
+LiteralDiscard LiteralChooseDiscard(const TableCards& table, const HandValues& own,
+                                    const HandValues& human, const MaskList& masks, bool genius) {
+  LiteralDiscard out;
+  int best = 20;
+  int machineCardCount = 0;
+  if (genius) {
+    std::array<int, 6> score{20, 20, 20, 20, 20, 20};
+    for (std::size_t k = 0; k < 6; ++k) {
+      if (own[k] == 0) continue;
+      ++machineCardCount;
+      out.last = {own[k], LiteralExposed(own[k], table, human, masks)};
+      score[k] = out.last.exposed ? 20 : own[k];
+    }
+    for (std::size_t k = 0; k < 6; ++k) {
+      if (score[k] < best) {
+        out.chosen = static_cast<int>(k) + 1;
+        best = score[k];
+      }
+    }
+    if (best < 20 && (best <= 9 || machineCardCount <= 4)) return out;
+  }
+  int aceOrTenCount = 0;
+  for (int v : table.value) aceOrTenCount += (v == 11 || v == 10) ? 1 : 0;
+  if (aceOrTenCount > 0) {
+    for (std::size_t k = 0; k < 6; ++k) {
+      if (own[k] >= 5 && own[k] <= 8) {
+        out.chosen = static_cast<int>(k) + 1;
+        return out;
+      }
+    }
+  }
+  best = 20;
+  for (std::size_t k = 0; k < 6; ++k) {
+    if (own[k] != 0 && own[k] < best) {
+      best = own[k];
+      out.chosen = static_cast<int>(k) + 1;
+    }
+  }
+  return out;
+}
+
+TEST(ChooseDiscard, AgreesWithTheStepByStepRuleOnRandomDeals) {
+  // Random deals from a real deck, so that equal values meet on the table
+  // and in the hands: tables from empty to full, and full tables with cards
+  // beyond the eighth slot under the wider masks; every level's list.
+  std::mt19937 random(2024);
+  auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  std::vector<CardId> deck(52);
+  for (int i = 0; i < 52; ++i) deck[static_cast<std::size_t>(i)] = i + 1;
+  const Level levels[] = {Level::Pocetnik, Level::Normalan, Level::EkspeRat};
+
+  int carefulChoices = 0;  // the careful choice differs from the ordinary one
+  int exposedSeen = 0;
+  int safeSeen = 0;
+  int wideTables = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::shuffle(deck.begin(), deck.end(), random);
+    std::size_t next = 0;
+    auto deal = [&] { return CaptureValueOf(deck[next++]); };
+
+    TableCards table;
+    const bool wide = below(5) == 0;
+    if (wide) {
+      table.slotCount = kTableSlots + 1 + below(4);
+      for (int k = 0; k < table.slotCount; ++k) table.value[static_cast<std::size_t>(k)] = deal();
+      ++wideTables;
+    } else {
+      const int cards = below(kTableSlots + 1);
+      for (int k = 0; k < kTableSlots; ++k) {
+        if (below(kTableSlots) < cards) table.value[static_cast<std::size_t>(k)] = deal();
+      }
+    }
+    HandValues own{};
+    HandValues human{};
+    const int ownCards = 1 + below(6);
+    const int humanCards = below(7);
+    for (std::size_t k = 0; k < 6; ++k) {
+      if (below(6) < ownCards) own[k] = deal();
+      if (below(6) < humanCards) human[k] = deal();
+    }
+    if (std::all_of(own.begin(), own.end(), [](int v) { return v == 0; })) own[0] = deal();
+
+    const Level level = levels[below(3)];
+    const EffectiveMasks masks(MaskListFor(level), table.slotCount);
+    for (bool genius : {true, false}) {
+      DiscardTest last;
+      const int chosen = ChooseDiscard(table, own, human, masks, genius, &last);
+      const LiteralDiscard expected = LiteralChooseDiscard(table, own, human, masks, genius);
+      ASSERT_EQ(chosen, expected.chosen) << "round " << round << (genius ? " genius" : "");
+      if (!genius) continue;
+      EXPECT_EQ(last.candidateValue, expected.last.candidateValue) << "round " << round;
+      EXPECT_EQ(last.exposed, expected.last.exposed) << "round " << round;
+      carefulChoices += chosen != OrdinaryDiscard(table, own) ? 1 : 0;
+    }
+    for (int v : own) {
+      if (v == 0) continue;
+      const bool exposed = IsDiscardExposed(v, table, human, masks);
+      ASSERT_EQ(exposed, LiteralExposed(v, table, human, masks)) << "round " << round << ", card " << v;
+      (exposed ? exposedSeen : safeSeen) += 1;
+    }
+  }
+  // The deals must reach every branch for the comparison to mean anything.
+  EXPECT_GT(carefulChoices, 100);
+  EXPECT_GT(exposedSeen, 1000);
+  EXPECT_GT(safeSeen, 1000);
+  EXPECT_GT(wideTables, 300);
 }
 
 TEST_F(MachineSearch, GeniusRuleFollowsTheDialogEvenAfterACancelledChange) {
