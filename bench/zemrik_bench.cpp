@@ -79,6 +79,23 @@ void BM_GenijeDiscardWorstCase(benchmark::State& state) {
 }
 BENCHMARK(BM_GenijeDiscardWorstCase);
 
+void BM_GenijeDiscardFewTableCards(benchmark::State& state) {
+  // The common case in play: a few cards on the table, so most of the 218
+  // masks name the same handful of sets. Only the queen and the 4 are safe;
+  // the 4, tested last, is laid.
+  TableCards table;
+  table.value[1] = 3;
+  table.value[4] = 12;
+  table.value[6] = 5;
+  const HandValues own{2, 7, 6, 9, 13, 4};
+  const HandValues human{8, 10, 14, 11, 0, 0};
+  for (auto _ : state) {
+    int slot = ChooseDiscard(table, own, human, MaskListFor(Level::Genije), true);
+    benchmark::DoNotOptimize(slot);
+  }
+}
+BENCHMARK(BM_GenijeDiscardFewTableCards);
+
 void BM_WholeGame(benchmark::State& state) {
   SelfPlay play(7);
   NewGameOptions options;
