@@ -1,5 +1,6 @@
 # Two commands do everything: `make run` and `make test`.
 # `make test SANITIZE=1` builds and tests with AddressSanitizer and UBSan.
+# `make package` builds the Debian package in build-deb/ and runs lintian on it.
 
 SANITIZE ?= 0
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -12,7 +13,7 @@ BUILD_DIR ?= build
 CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=Release
 endif
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench package clean
 
 all: build
 
@@ -34,5 +35,18 @@ test: build
 bench: build
 	@$(BUILD_DIR)/bench/zemrik-bench
 
+# Built apart from the test build: with Debian's hardening flags, without the
+# tests and benchmarks.
+package:
+	@scripts/install-deps --package
+	@CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	  cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DZEMRIK_BUILD_TESTS=OFF -DZEMRIK_BUILD_BENCH=OFF >/dev/null
+	@cmake --build build-deb -j $(JOBS) -- --no-print-directory
+	@rm -f build-deb/zemrik_*.deb
+	@cd build-deb && cpack -G DEB >/dev/null
+	@lintian --fail-on error build-deb/zemrik_*.deb
+	@ls build-deb/zemrik_*.deb
+
 clean:
-	@rm -rf build build-asan
+	@rm -rf build build-asan build-deb
