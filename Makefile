@@ -36,12 +36,14 @@ bench: build
 	@$(BUILD_DIR)/bench/zemrik-bench
 
 # Built apart from the test build: with Debian's hardening flags, without the
-# tests and benchmarks.
+# tests and benchmarks, the program in /usr/games as Debian has games.
 package:
 	@scripts/install-deps --package
-	@CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
-	  LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
-	  cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DZEMRIK_BUILD_TESTS=OFF -DZEMRIK_BUILD_BENCH=OFF >/dev/null
+	@export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	  cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DZEMRIK_BUILD_TESTS=OFF -DZEMRIK_BUILD_BENCH=OFF \
+	    -DZEMRIK_INSTALL_BINDIR=games \
+	    -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	    -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 	@cmake --build build-deb -j $(JOBS) -- --no-print-directory
 	@rm -f build-deb/zemrik_*.deb
 	@cd build-deb && cpack -G DEB >/dev/null

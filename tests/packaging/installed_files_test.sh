@@ -47,7 +47,8 @@ if [ -f "$desktop" ]; then
     [ -z "$out" ] || fail "desktop-file-validate: $out"
   fi
   exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
-  [ -x "$usr/bin/$exec_name" ] || fail "Exec=$exec_name is not installed in /usr/bin"
+  [ -x "$usr/bin/$exec_name" ] || [ -x "$usr/games/$exec_name" ] ||
+    fail "Exec=$exec_name is not installed in /usr/bin or /usr/games"
   icon=$(sed -n 's/^Icon=//p' "$desktop")
   [ -f "$usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "Icon=$icon has no scalable icon"
 fi
