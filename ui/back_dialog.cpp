@@ -156,12 +156,13 @@ void BackDialog::SpeedButton3Click() {
   if (!chosen) return;
   const bool yellow = BgrFromColour(*chosen) == kClYellow;
   m_desktop.setBackground(yellow ? kNearYellow : BgrFromColour(*chosen));
-  if (yellow) m_desktop.showMessage("Boja pozadine Zuta? Aman Bre!!!");
+  if (yellow) m_desktop.showMessage("Boja pozadine Zuta? Aman Bre!!!", this);
   paintColourCaption();
 }
 
 void BackDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  CentreOnScreen(this);
   // At each showing only, not at every activation: coming back from the
   // colour chooser or the yellow message must not drop the marked back.
   FormActivate();

@@ -1,6 +1,7 @@
 #include "ui/desktop.h"
 
 #include <QApplication>
+#include <initializer_list>
 
 #include "ui/back_dialog.h"
 #include "ui/dialogs.h"
@@ -9,6 +10,7 @@
 #include "ui/side_windows.h"
 #include "ui/table_window.h"
 #include "ui/toolbar_window.h"
+#include "ui/window_frames.h"
 
 namespace zemrik {
 
@@ -16,6 +18,7 @@ Desktop::Desktop(QObject* parent) : QObject(parent) {
   connect(&m_timers, &QtTimers::fired, this, &Desktop::onTimerFired);
   // A message of the game shows over the table as it stands at that moment.
   m_messages.setBeforeShow([this] { refresh(); });
+  connect(&WindowFrames::shared(), &WindowFrames::extentsChanged, this, &Desktop::onFrameReported);
 }
 
 Desktop::~Desktop() {
@@ -35,7 +38,6 @@ Desktop::~Desktop() {
 
 void Desktop::createFirstWindows() {
   m_toolbar = std::make_unique<ToolbarWindow>(*this);
-  m_messages.setParent(m_toolbar.get());
   m_nameDialog = std::make_unique<NameDialog>(*this);
   m_exitDialog = std::make_unique<ExitDialog>(*this);
   m_lastTrick = std::make_unique<LastTrickWindow>(*this);
@@ -60,6 +62,15 @@ void Desktop::createRemainingWindows(std::uint64_t seed) {
   m_pile = std::make_unique<PileWindow>(*this);
   m_score = std::make_unique<ScoreWindow>(*this);
   m_newGame = std::make_unique<NewGameDialog>(*this);
+  // Every message of the game answers a move or a timer of the table.
+  m_messages.setParent(m_table.get());
+  // The frames are asked for now, while every window is still hidden, so
+  // that each is placed right the first time it shows.
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           m_table.get(), m_pile.get(), m_score.get(), m_lastTrick.get(), m_newGame.get(),
+           m_exitDialog.get(), m_about.get(), m_backDialog.get(), m_nameDialog.get()}) {
+    WindowFrames::shared().request(w);
+  }
   refresh();
 }
 
@@ -83,14 +94,35 @@ void Desktop::refresh() {
 
 void Desktop::placePileWindow() {
   if (!m_table || !m_pile) return;
-  const QRect t = m_table->frameGeometry();
-  m_pile->move(t.left() - m_pile->frameGeometry().width() - 2, t.top());
+  const QRect t = FrameRect(m_table.get());
+  MoveFrameTo(m_pile.get(), {t.left() - FrameRect(m_pile.get()).width() - 2, t.top()});
 }
 
 void Desktop::placeScoreWindow() {
   if (!m_table || !m_score) return;
-  const QRect t = m_table->frameGeometry();
-  m_score->move(t.left() + t.width() + 2, t.top());
+  const QRect t = FrameRect(m_table.get());
+  MoveFrameTo(m_score.get(), {t.right() + 1 + 2, t.top()});
+}
+
+void Desktop::placeLastTrickWindow() {
+  if (!m_score || !m_lastTrick) return;
+  const QRect s = FrameRect(m_score.get());
+  MoveFrameTo(m_lastTrick.get(), {s.left(), s.bottom() + 1 + 2});
+}
+
+void Desktop::onFrameReported(QWidget* w) {
+  // A frame reported after its window was placed (or different from the
+  // one assumed) places the windows that depend on it again.
+  if (w == m_table.get()) {
+    dockSideWindows();
+  } else if (w == m_pile.get()) {
+    placePileWindow();
+  } else if (w == m_score.get()) {
+    placeScoreWindow();
+    if (m_lastTrick && m_lastTrick->isVisible()) placeLastTrickWindow();
+  } else if (w == m_lastTrick.get()) {
+    placeLastTrickWindow();
+  }
 }
 
 void Desktop::dockSideWindows() {
@@ -100,13 +132,15 @@ void Desktop::dockSideWindows() {
 
 void Desktop::showMessage(const QString& text) { m_messages.Show(text.toStdString()); }
 
+void Desktop::showMessage(const QString& text, QWidget* over) { m_messages.show(text, over); }
+
 void Desktop::setMessageSink(QtMessages::Sink sink) { m_messages.setSink(std::move(sink)); }
 
-void Desktop::showError(const QString& text) {
+void Desktop::showError(const QString& text, QWidget* over) {
   if (m_errorSink) {
     m_errorSink(text);
   } else {
-    ShowErrorBox(m_toolbar.get(), text);
+    ShowErrorBox(over ? over : m_toolbar.get(), text);
   }
 }
 

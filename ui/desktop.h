@@ -70,15 +70,23 @@ class Desktop : public QObject {
   // that reached the engine.
   void refresh();
   // The captured-cards window 2 pixels left of the table window and the
-  // score sheet 2 pixels right of it, both top-aligned with it.
+  // score sheet 2 pixels right of it, both top-aligned with it; the
+  // last-trick window 2 pixels below the score sheet. All by the frames the
+  // window manager draws around them.
   void dockSideWindows();
   void placePileWindow();
   void placeScoreWindow();
+  void placeLastTrickWindow();
 
   // Modal boxes go through here so that tests can collect them instead.
+  // The game's messages show over the table window, the others over the
+  // window whose event they answer.
   void showMessage(const QString& text);
+  void showMessage(const QString& text, QWidget* over);
   void setMessageSink(QtMessages::Sink sink);
-  void showError(const QString& text);
+  // Settings-file errors, over the toolbar (or `over` while the toolbar is
+  // still being made).
+  void showError(const QString& text, QWidget* over = nullptr);
   void setErrorSink(QtMessages::Sink sink) { m_errorSink = std::move(sink); }
 
   // Lets the windows close for good at program end.
@@ -87,6 +95,7 @@ class Desktop : public QObject {
 
  private:
   void onTimerFired(TimerId id);
+  void onFrameReported(QWidget* w);
 
   QString m_settingsPath = QStringLiteral("Zemrik.ini");
   std::int32_t m_background = kClTeal;

@@ -4,12 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include "ui/platform.h"
 
 namespace zemrik {
 
@@ -64,7 +65,7 @@ QString FindHelpFile(const QStringList& candidates) {
 HelpWindow* ShowHelpFile(QWidget* parent, const QString& path, const MessageSink& sink) {
   const auto report = [parent, &sink](const QString& text) {
     if (sink) sink(text);
-    else QMessageBox::warning(parent, QStringLiteral("RV Zemrik"), text);
+    else ShowWarningBox(parent, text);
   };
   if (path.isEmpty()) {
     report(QStringLiteral("Datoteka pomoci %1 nije pronadjena.").arg(QString::fromLatin1(kHelpFileName)));

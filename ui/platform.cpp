@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "ui/window_frames.h"
+
 namespace zemrik {
 
 QColor ColourFromBgr(std::int32_t bgr) {
@@ -42,10 +44,12 @@ void InstallFontSubstitutes() {
 
 void SetClientSize(QWidget* w, int width, int height) { w->setFixedSize(width, height); }
 
-void CentreOnScreen(QWidget* w) {
-  if (const QScreen* screen = w->screen()) {
-    w->move(screen->availableGeometry().center() - w->rect().center());
-  }
+void CentreOnScreen(QWidget* w) { CentreOver(w, nullptr); }
+
+void CentreOver(QWidget* w, QWidget* over) {
+  WindowFrames& frames = WindowFrames::shared();
+  frames.keepCentred(w, over);
+  frames.centre(w, over);
 }
 
 void PaintBackground(QWidget* w, std::int32_t bgr) {
@@ -72,17 +76,42 @@ QString ShortestDecimal(double value, const QLocale& locale) {
   return l.toString(value, 'g', QLocale::FloatingPointShortest);
 }
 
-void ShowMessageBox(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kAppTitle), text, QMessageBox::Ok,
-                  parent);
+namespace {
+
+// Wide enough that the caption shows whole between the buttons a window
+// manager puts on both ends of the title bar.
+constexpr int kMinMessageWidth = 240;
+
+class MessageBox : public QMessageBox {
+ public:
+  MessageBox(Icon icon, const QString& text, QWidget* over)
+      : QMessageBox(icon, QString::fromLatin1(kAppTitle), text, QMessageBox::Ok, over),
+        m_over(over) {}
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    // The box takes its size here; it is placed after.
+    QMessageBox::showEvent(event);
+    if (width() < kMinMessageWidth) setFixedSize(kMinMessageWidth, height());
+    CentreOver(this, m_over);
+  }
+
+ private:
+  QWidget* m_over;
+};
+
+void ShowBox(QMessageBox::Icon icon, QWidget* over, const QString& text) {
+  MessageBox box(icon, text, over);
   box.exec();
 }
 
-void ShowErrorBox(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kAppTitle), text, QMessageBox::Ok,
-                  parent);
-  box.exec();
-}
+}  // namespace
+
+void ShowMessageBox(QWidget* over, const QString& text) { ShowBox(QMessageBox::NoIcon, over, text); }
+
+void ShowErrorBox(QWidget* over, const QString& text) { ShowBox(QMessageBox::Critical, over, text); }
+
+void ShowWarningBox(QWidget* over, const QString& text) { ShowBox(QMessageBox::Warning, over, text); }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) m_leftDown = true;
@@ -175,13 +204,14 @@ bool QtTimers::isRunning(TimerId id) const { return m_timers[static_cast<std::si
 
 int QtTimers::interval(TimerId id) const { return m_timers[static_cast<std::size_t>(id)].interval(); }
 
-void QtMessages::Show(const std::string& text) {
+void QtMessages::Show(const std::string& text) { show(QString::fromStdString(text), m_parent); }
+
+void QtMessages::show(const QString& text, QWidget* over) {
   if (m_beforeShow) m_beforeShow();
-  const QString message = QString::fromStdString(text);
   if (m_sink) {
-    m_sink(message);
+    m_sink(text);
   } else {
-    ShowMessageBox(m_parent, message);
+    ShowMessageBox(over, text);
   }
 }
 

@@ -45,8 +45,11 @@ inline QFont ArialPx(int px, bool bold = false) { return DesignFont("Arial", px,
 inline QFont VerdanaPx(int px, bool bold = false) { return DesignFont("Verdana", px, bold, true); }
 void InstallFontSubstitutes();
 
-// Centred on the screen the window is on.
+// The window's frame centred on the screen it is on, at this showing and
+// again if the window manager reports a different frame for it later.
 void CentreOnScreen(QWidget* w);
+// The same, centred over the frame of `over`.
+void CentreOver(QWidget* w, QWidget* over);
 
 // Fixed client area and a background colour that fills it.
 void SetClientSize(QWidget* w, int width, int height);
@@ -57,10 +60,12 @@ void SetTextColour(QWidget* w, std::int32_t bgr);
 // 1 -> "1", 1.5 -> "1.5" (or "1,5"), 1.275 -> "1.275".
 QString ShortestDecimal(double value, const QLocale& locale = QLocale::system());
 
-// A modal box with one OK button, captioned with the application's title.
-void ShowMessageBox(QWidget* parent, const QString& text);
-// The platform's standard error box.
-void ShowErrorBox(QWidget* parent, const QString& text);
+// A modal box with one OK button, captioned with the application's title,
+// centred over `over`, the window whose event it answers.
+void ShowMessageBox(QWidget* over, const QString& text);
+// The platform's standard error box, and a warning, placed the same way.
+void ShowErrorBox(QWidget* over, const QString& text);
+void ShowWarningBox(QWidget* over, const QString& text);
 
 // A label that reports presses and clicks; pictures and captions alike.
 class ClickLabel : public QLabel {
@@ -137,7 +142,10 @@ class QtTimers : public QObject, public TimerPort {
 class QtMessages : public MessagePort {
  public:
   using Sink = std::function<void(const QString&)>;
+  // The engine's messages, over the window set by setParent.
   void Show(const std::string& text) override;
+  // A message over `over`, for the windows' own events.
+  void show(const QString& text, QWidget* over);
   void setSink(Sink sink) { m_sink = std::move(sink); }
   void setBeforeShow(std::function<void()> f) { m_beforeShow = std::move(f); }
   void setParent(QWidget* parent) { m_parent = parent; }

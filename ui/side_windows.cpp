@@ -1,12 +1,10 @@
 #include "ui/side_windows.h"
 
 #include <QCloseEvent>
-#include <QTimer>
 
 #include "ui/card_art.h"
 #include "ui/desktop.h"
 #include "ui/platform.h"
-#include "ui/score_window.h"
 #include "ui/toolbar_window.h"
 
 namespace zemrik {
@@ -20,8 +18,6 @@ constexpr Qt::WindowFlags kToolWindow = Qt::Tool | Qt::CustomizeWindowHint | Qt:
 // above it.
 constexpr std::array<int, 7> kPileLefts{3, 19, 37, 56, 75, 93, 112};
 constexpr std::array<int, 7> kPileTops{4, 52, 100, 148, 196, 252, 308};
-
-constexpr int kFrameSettleMs = 200;
 
 constexpr std::array<QPoint, kLastTrickSlots> kLastTrickPlaces{
     {{8, 8}, {32, 8}, {56, 8}, {16, 56}, {40, 56}, {64, 56}}};
@@ -111,19 +107,11 @@ void LastTrickWindow::refresh() {
   }
 }
 
-void LastTrickWindow::placeBelowScoreSheet() {
-  const ScoreWindow* score = m_desktop.scoreWindow();
-  if (!score) return;
-  const QRect s = score->frameGeometry();
-  move(s.left(), s.top() + s.height() + 2);
-}
+void LastTrickWindow::placeBelowScoreSheet() { m_desktop.placeLastTrickWindow(); }
 
 void LastTrickWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   placeBelowScoreSheet();
-  // A window manager tells the frame sizes only after a window is mapped;
-  // place it again once the score sheet's frame is known.
-  QTimer::singleShot(kFrameSettleMs, this, &LastTrickWindow::placeBelowScoreSheet);
 }
 
 void LastTrickWindow::changeEvent(QEvent* event) {

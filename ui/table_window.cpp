@@ -29,7 +29,10 @@ QRect CardRect(Point p) { return QRect(p.left, p.top, kCardSize.width(), kCardSi
 }  // namespace
 
 TableWindow::TableWindow(Desktop& desktop)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // Only a minimise box: closing the table brings warnings, never an end.
+    // A normal window, since window managers offer no minimising to tool
+    // windows.
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowMinimizeButtonHint),
       m_desktop(desktop) {
   setObjectName("Form1");

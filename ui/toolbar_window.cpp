@@ -70,7 +70,7 @@ ToolbarWindow::ToolbarWindow(Desktop& desktop)
   // each of them starts in the stored colour.
   const SettingsLoad loaded = LoadSettingsFile(m_desktop.settingsPath());
   m_desktop.setBackground(loaded.colour);
-  if (loaded.error) m_desktop.showError(*loaded.error);
+  if (loaded.error) m_desktop.showError(*loaded.error, this);
 
   for (QRect panel : {QRect(1, 0, 441, 70), QRect(445, 0, 120, 70)}) {
     QFrame* bevel = new QFrame(this);
@@ -127,8 +127,6 @@ ToolbarWindow::ToolbarWindow(Desktop& desktop)
     if (checked) {
       m_desktop.placePileWindow();
       pile->show();
-      // Its frame is known only once it is on screen.
-      m_desktop.placePileWindow();
       m_desktop.refresh();
     } else {
       pile->hide();
@@ -182,7 +180,7 @@ void ToolbarWindow::toggleClicked(int n, bool down) {
   switch (n) {
     case 6:
       if (down && m_desktop.newGameDialog() && m_desktop.newGameDialog()->geniusSelected()) {
-        m_desktop.showMessage("Geniji ne gledaju odnesene karte!!!!");
+        m_desktop.showMessage("Geniji ne gledaju odnesene karte!!!!", this);
       }
       m_checkBox1->setChecked(down);
       break;
@@ -248,7 +246,7 @@ void ToolbarWindow::SpeedButton4Click() {
 }
 
 void ToolbarWindow::SpeedButton3Click() {
-  ShowHelpContents(this, [this](const QString& text) { m_desktop.showMessage(text); });
+  ShowHelpContents(this, [this](const QString& text) { m_desktop.showMessage(text, this); });
 }
 
 void ToolbarWindow::SpeedButton2Click() {

@@ -1,0 +1,70 @@
+#pragma once
+// The frames a window manager draws around the game's windows. The side
+// windows dock to the table window by their frames and the dialogs are
+// centred by them, yet only the window manager knows how large a frame is. On
+// X11 it says so in _NET_FRAME_EXTENTS: once a window is mapped, or earlier
+// when asked with _NET_REQUEST_FRAME_EXTENTS. Asking at start-up for every
+// window lets the first showing of each be placed right; a report that comes
+// later, or differs, places the window again.
+
+#include <QAbstractNativeEventFilter>
+#include <QHash>
+#include <QMargins>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <optional>
+
+class QWidget;
+
+namespace zemrik {
+
+class WindowFrames : public QObject, public QAbstractNativeEventFilter {
+  Q_OBJECT
+ public:
+  static WindowFrames& shared();
+
+  // Asks the window manager for the frame it will give `w`, before `w` is
+  // first shown. Nothing happens without an X11 window manager.
+  void request(QWidget* w);
+
+  // The frame of `w` as the window manager reported it; before any report,
+  // that of a window of the same kind, then of any window; Qt's own idea
+  // when nothing was ever reported (no frame at all on the offscreen
+  // platform).
+  QMargins margins(const QWidget* w);
+  // Whether the window manager has reported the frame of `w` itself.
+  bool reported(const QWidget* w);
+
+  // `w` is placed again, by centring it over `over` (the screen when null),
+  // whenever the window manager reports a frame for it that differs from the
+  // one it was centred with.
+  void keepCentred(QWidget* w, QWidget* over);
+  void centre(QWidget* w, QWidget* over);
+
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+ signals:
+  // The reported frame of `w` changed (or arrived for the first time).
+  void extentsChanged(QWidget* w);
+
+ private:
+  WindowFrames();
+  std::optional<QMargins> readExtents(const QWidget* w);
+  void remember(const QWidget* w, const QMargins& m);
+  void onExtentsChanged(QWidget* w);
+
+  struct X11;
+  X11* m_x11 = nullptr;
+  QHash<quintptr, QMargins> m_byWindow;  // last reported, by native window id
+  QHash<int, QMargins> m_byKind;         // last reported, by Qt window type
+  std::optional<QMargins> m_any;
+  QHash<QWidget*, QPointer<QWidget>> m_centred;
+};
+
+// The rectangle `w` covers on the screen with its frame.
+QRect FrameRect(QWidget* w);
+// Moves `w` so that its frame's top-left corner lies at `frameTopLeft`.
+void MoveFrameTo(QWidget* w, QPoint frameTopLeft);
+
+}  // namespace zemrik
