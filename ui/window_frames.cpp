@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -57,9 +58,13 @@ WindowFrames& WindowFrames::shared() {
   return *g_shared;
 }
 
+WindowFrames::~WindowFrames() { delete m_x11; }
+
 WindowFrames::WindowFrames() : QObject(qApp) {
 #ifdef ZEMRIK_HAVE_XCB
-  if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+  // The offscreen platform answers for X11 too, without a connection.
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 && x11->connection() && QGuiApplication::platformName() == QLatin1String("xcb")) {
     m_x11 = new X11;
     m_x11->connection = x11->connection();
     m_x11->frameExtents = Intern(m_x11->connection, "_NET_FRAME_EXTENTS");
@@ -74,9 +79,13 @@ WindowFrames::WindowFrames() : QObject(qApp) {
 }
 
 void WindowFrames::request(QWidget* w) {
+  if (!w || !w->isWindow()) return;
+  // The platform window exists from here on, and with it what the platform
+  // knows of the frame.
+  const WId id = w->winId();
 #ifdef ZEMRIK_HAVE_XCB
-  if (!m_x11 || !w || !w->isWindow()) return;
-  const auto window = static_cast<xcb_window_t>(w->winId());
+  if (!m_x11 || !m_requesting) return;
+  const auto window = static_cast<xcb_window_t>(id);
   xcb_get_geometry_reply_t* geometry =
       xcb_get_geometry_reply(m_x11->connection, xcb_get_geometry(m_x11->connection, window), nullptr);
   if (!geometry) return;
@@ -93,7 +102,7 @@ void WindowFrames::request(QWidget* w) {
                  reinterpret_cast<const char*>(&event));
   xcb_flush(m_x11->connection);
 #else
-  (void)w;
+  (void)id;
 #endif
 }
 
@@ -119,6 +128,12 @@ std::optional<QMargins> WindowFrames::readExtents(const QWidget* w) {
   (void)w;
   return std::nullopt;
 #endif
+}
+
+void WindowFrames::forgetReports() {
+  m_byWindow.clear();
+  m_byKind.clear();
+  m_any.reset();
 }
 
 void WindowFrames::remember(const QWidget* w, const QMargins& m) {
@@ -147,10 +162,8 @@ QMargins WindowFrames::margins(const QWidget* w) {
   const auto kind = m_byKind.constFind(static_cast<int>(w->windowType()));
   if (kind != m_byKind.constEnd()) return kind.value();
   if (m_any) return *m_any;
-  const QRect frame = w->frameGeometry();
-  const QRect client = w->geometry();
-  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-          frame.bottom() - client.bottom()};
+  if (const QWindow* window = w->windowHandle()) return window->frameMargins();
+  return {};
 }
 
 void WindowFrames::onExtentsChanged(QWidget* w) {

@@ -23,9 +23,10 @@ class WindowFrames : public QObject, public QAbstractNativeEventFilter {
   Q_OBJECT
  public:
   static WindowFrames& shared();
+  ~WindowFrames() override;
 
-  // Asks the window manager for the frame it will give `w`, before `w` is
-  // first shown. Nothing happens without an X11 window manager.
+  // Makes the platform window of `w` and asks the window manager for the
+  // frame it will give it, before `w` is first shown (X11 only).
   void request(QWidget* w);
 
   // The frame of `w` as the window manager reported it; before any report,
@@ -41,6 +42,11 @@ class WindowFrames : public QObject, public QAbstractNativeEventFilter {
   // one it was centred with.
   void keepCentred(QWidget* w, QWidget* over);
   void centre(QWidget* w, QWidget* over);
+
+  // What happens under a window manager that answers no requests, or before
+  // any report: requests are skipped and nothing reported is remembered.
+  void setRequesting(bool on) { m_requesting = on; }
+  void forgetReports();
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -60,6 +66,7 @@ class WindowFrames : public QObject, public QAbstractNativeEventFilter {
   QHash<int, QMargins> m_byKind;         // last reported, by Qt window type
   std::optional<QMargins> m_any;
   QHash<QWidget*, QPointer<QWidget>> m_centred;
+  bool m_requesting = true;
 };
 
 // The rectangle `w` covers on the screen with its frame.

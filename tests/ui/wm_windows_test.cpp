@@ -1,0 +1,468 @@
+// The windows under a real window manager (openbox on a virtual screen, see
+// with-window-manager): where the side windows, the dialogs and the message
+// boxes land, measured by the frames as they are on the screen, and what
+// each window asks of the window manager for its title bar.
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include <xcb/xcb.h>
+
+#include "ui/back_dialog.h"
+#include "ui/dialogs.h"
+#include "ui/window_frames.h"
+#include "ui_harness.h"
+
+using namespace zemrik;
+using namespace zemrik::testing;
+
+namespace {
+
+// Placing and mapping take the window manager a moment, more on a loaded
+// machine; conditions are waited for, never slept for.
+constexpr int kWaitMs = 20000;
+
+xcb_connection_t* Connection() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(const char* name) {
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+      Connection(), xcb_intern_atom(Connection(), 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(reply);
+  return atom;
+}
+
+xcb_window_t Window(QWidget* w) { return static_cast<xcb_window_t>(w->winId()); }
+
+std::vector<uint32_t> Property32(xcb_window_t window, const char* name, xcb_atom_t type) {
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      Connection(), xcb_get_property(Connection(), 0, window, Atom(name), type, 0, 64), nullptr);
+  std::vector<uint32_t> values;
+  if (reply && reply->format == 32) {
+    const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+    values.assign(v, v + xcb_get_property_value_length(reply) / 4);
+  }
+  std::free(reply);
+  return values;
+}
+
+xcb_window_t Root() {
+  return xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root;
+}
+
+bool WindowManagerRunning() {
+  const std::vector<uint32_t> check = Property32(Root(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
+  return !check.empty() && check[0] != XCB_WINDOW_NONE;
+}
+
+bool Viewable(xcb_window_t window) {
+  xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(
+      Connection(), xcb_get_window_attributes(Connection(), window), nullptr);
+  const bool viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+  std::free(a);
+  return viewable;
+}
+
+// The frame the window manager put around `w`, as it stands on the screen:
+// the child of the root window that holds `w`. Empty while `w` is not
+// mapped inside a frame.
+std::optional<QRect> ScreenFrame(QWidget* w) {
+  xcb_connection_t* c = Connection();
+  const xcb_window_t client = Window(w);
+  if (!Viewable(client)) return std::nullopt;
+  xcb_window_t window = client;
+  for (;;) {
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+    if (!tree) return std::nullopt;
+    const bool top = tree->parent == tree->root;
+    const xcb_window_t parent = tree->parent;
+    std::free(tree);
+    if (top) break;
+    window = parent;
+  }
+  if (window == client) return std::nullopt;
+  xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+  if (!g) return std::nullopt;
+  const QRect frame(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+  std::free(g);
+  return frame;
+}
+
+// Where the window's own area lies on the screen.
+QRect ScreenClient(QWidget* w) {
+  xcb_connection_t* c = Connection();
+  xcb_translate_coordinates_reply_t* t = xcb_translate_coordinates_reply(
+      c, xcb_translate_coordinates(c, Window(w), Root(), 0, 0), nullptr);
+  QRect r;
+  if (t) r = QRect(t->dst_x, t->dst_y, w->width(), w->height());
+  std::free(t);
+  return r;
+}
+
+// `w` is on the screen in its frame and stays where it was asked to be.
+bool Settled(QWidget* w) {
+  return ScreenFrame(w).has_value() && ScreenClient(w).topLeft() == w->geometry().topLeft();
+}
+
+QRect Frame(QWidget* w) { return ScreenFrame(w).value_or(QRect()); }
+
+bool CentredOn(const QRect& frame, QPoint centre) {
+  return std::abs(frame.center().x() - centre.x()) <= 1 && std::abs(frame.center().y() - centre.y()) <= 1;
+}
+
+QPoint ScreenCentre() { return QGuiApplication::primaryScreen()->availableGeometry().center(); }
+
+// Runs `act` inside the modal dialog that `open` starts; a dialog that `act`
+// leaves open is cancelled, so a failing check cannot hang the test.
+void WhileModal(QWidget* dialog, const std::function<void()>& open, const std::function<void()>& act) {
+  QTimer::singleShot(0, dialog, [dialog, act] {
+    act();
+    if (auto* d = qobject_cast<QDialog*>(dialog); d && d->isVisible()) d->done(0);
+  });
+  open();
+}
+
+// Watches for the next message box while it lives; `check` runs on it once
+// it shows, then the box is closed, whatever the check found.
+class BoxWatcher {
+ public:
+  explicit BoxWatcher(std::function<void(QMessageBox*)> check) : m_check(std::move(check)) {
+    // Polled, never waited for in a nested loop, so that a box that comes
+    // only after the current modal loop has ended is seen too.
+    m_poll.setInterval(20);
+    QObject::connect(&m_poll, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      m_poll.stop();
+      m_seen = true;
+      m_check(box);
+      box->done(QMessageBox::Ok);
+    });
+    m_poll.start();
+  }
+  bool seen() const { return m_seen; }
+
+ private:
+  std::function<void(QMessageBox*)> m_check;
+  QTimer m_poll;
+  bool m_seen = false;
+};
+
+void WithMessageBox(const std::function<void()>& raise, const std::function<void(QMessageBox*)>& check) {
+  BoxWatcher watcher(check);
+  raise();
+  QVERIFY(watcher.seen());
+}
+
+void NewGame(Harness& h) {
+  h.newGame();
+  QTRY_VERIFY_WITH_TIMEOUT(Settled(h.table()), kWaitMs);
+}
+
+struct Motif {
+  uint32_t flags = 0, functions = 0, decorations = 0;
+};
+
+Motif MotifHints(QWidget* w) {
+  const std::vector<uint32_t> v = Property32(Window(w), "_MOTIF_WM_HINTS", Atom("_MOTIF_WM_HINTS"));
+  Motif m;
+  if (v.size() >= 3) m = {v[0], v[1], v[2]};
+  return m;
+}
+
+constexpr uint32_t kMwmFunctions = 1, kMwmDecorations = 2;
+constexpr uint32_t kFuncMinimize = 8, kFuncMaximize = 16, kFuncClose = 32;
+constexpr uint32_t kDecorMenu = 16, kDecorMinimize = 32, kDecorMaximize = 64;
+
+QStringList AtomNames(const std::vector<uint32_t>& atoms) {
+  QStringList names;
+  for (uint32_t a : atoms) {
+    xcb_get_atom_name_reply_t* r =
+        xcb_get_atom_name_reply(Connection(), xcb_get_atom_name(Connection(), a), nullptr);
+    if (r) names << QString::fromLatin1(xcb_get_atom_name_name(r), xcb_get_atom_name_name_length(r));
+    std::free(r);
+  }
+  return names;
+}
+
+QString WindowType(QWidget* w) {
+  const QStringList types = AtomNames(Property32(Window(w), "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM));
+  return types.isEmpty() ? QString() : types.first();
+}
+
+QStringList AllowedActions(QWidget* w) {
+  return AtomNames(Property32(Window(w), "_NET_WM_ALLOWED_ACTIONS", XCB_ATOM_ATOM));
+}
+
+}  // namespace
+
+class WmWindowsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void sideWindowsRightAtFirstOpening_data();
+  void sideWindowsRightAtFirstOpening();
+  void sideWindowsCorrectedWhenFramesComeLate();
+  void dialogsCentredAtEveryShowing();
+  void messageBoxesOverTheWindowThatRaisedThem();
+  void settingsErrorsOverTheToolbar();
+  void titleBarsAskForTheDesignedBorderIcons();
+};
+
+void WmWindowsTest::initTestCase() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb") || !Connection()) {
+    QSKIP("needs an X11 display with a window manager: run through with-window-manager");
+  }
+  QTRY_VERIFY_WITH_TIMEOUT(WindowManagerRunning(), kWaitMs);
+}
+
+void WmWindowsTest::sideWindowsRightAtFirstOpening_data() {
+  QTest::addColumn<QList<int>>("order");  // toolbar toggles 6, 7, 8
+  QTest::newRow("pile, score, last trick") << QList<int>{6, 7, 8};
+  QTest::newRow("last trick before score") << QList<int>{8, 7, 6};
+  QTest::newRow("score, last trick, pile") << QList<int>{7, 8, 6};
+  QTest::newRow("last trick, score never opened") << QList<int>{8, 6};
+}
+
+void WmWindowsTest::sideWindowsRightAtFirstOpening() {
+  QFETCH(QList<int>, order);
+  Harness h;
+  NewGame(h);
+  QWidget* table = h.table();
+  QWidget* pile = h.d().pileWindow();
+  QWidget* score = h.d().scoreWindow();
+  QWidget* last = h.d().lastTrickWindow();
+  const std::map<int, QWidget*> windows{{6, pile}, {7, score}, {8, last}};
+
+  // Opened one right after the other, as fast as clicks go; where each is
+  // asked to be at its showing is where it must stay.
+  std::map<QWidget*, QRect> asked;
+  for (int n : order) {
+    h.toolbar()->toggle(n)->click();
+    QWidget* w = windows.at(n);
+    QVERIFY(w->isVisible());
+    asked[w] = w->geometry();
+  }
+  for (int n : order) QTRY_VERIFY_WITH_TIMEOUT(Settled(windows.at(n)), kWaitMs);
+  for (auto [w, geometry] : asked) QCOMPARE(ScreenClient(w), geometry);
+
+  const QRect t = Frame(table);
+  if (order.contains(6)) {
+    QCOMPARE(Frame(pile).right() + 1 + 2, t.left());
+    QCOMPARE(Frame(pile).top(), t.top());
+  }
+  if (order.contains(7)) {
+    QCOMPARE(Frame(score).left(), t.right() + 1 + 2);
+    QCOMPARE(Frame(score).top(), t.top());
+  }
+  // Below the score sheet, where it stands or would stand: its frame is the
+  // one the window manager gives it.
+  const QRect s = order.contains(7) ? Frame(score) : FrameRect(score);
+  QCOMPARE(s.left(), t.right() + 1 + 2);
+  QCOMPARE(Frame(last).left(), s.left());
+  QCOMPARE(Frame(last).top(), s.bottom() + 1 + 2);
+}
+
+void WmWindowsTest::sideWindowsCorrectedWhenFramesComeLate() {
+  // A window manager that answers no request for frames: the windows are
+  // placed as well as can be guessed and put right once it reports them.
+  WindowFrames& frames = WindowFrames::shared();
+  frames.forgetReports();
+  frames.setRequesting(false);
+  Harness h;
+  h.newGame();
+  h.toolbar()->toggle(6)->click();
+  h.toolbar()->toggle(7)->click();
+  h.toolbar()->toggle(8)->click();
+  QWidget* table = h.table();
+  QWidget* pile = h.d().pileWindow();
+  QWidget* score = h.d().scoreWindow();
+  QWidget* last = h.d().lastTrickWindow();
+  QTRY_VERIFY_WITH_TIMEOUT(Settled(table) && Settled(pile) && Settled(score) && Settled(last), kWaitMs);
+  QTRY_COMPARE_WITH_TIMEOUT(Frame(pile).right() + 1 + 2, Frame(table).left(), kWaitMs);
+  QTRY_COMPARE_WITH_TIMEOUT(Frame(score).left(), Frame(table).right() + 1 + 2, kWaitMs);
+  QTRY_COMPARE_WITH_TIMEOUT(Frame(last).top(), Frame(score).bottom() + 1 + 2, kWaitMs);
+  QCOMPARE(Frame(pile).top(), Frame(table).top());
+  QCOMPARE(Frame(score).top(), Frame(table).top());
+  QCOMPARE(Frame(last).left(), Frame(score).left());
+
+  // Dragging the table brings both docked windows along.
+  table->move(table->pos() + QPoint(-37, 23));
+  QTRY_COMPARE_WITH_TIMEOUT(Frame(pile).right() + 1 + 2, Frame(table).left(), kWaitMs);
+  QTRY_COMPARE_WITH_TIMEOUT(Frame(score).left(), Frame(table).right() + 1 + 2, kWaitMs);
+  QTRY_COMPARE_WITH_TIMEOUT(Frame(score).top(), Frame(table).top(), kWaitMs);
+  frames.setRequesting(true);
+}
+
+void WmWindowsTest::dialogsCentredAtEveryShowing() {
+  Harness h;
+  QTRY_VERIFY_WITH_TIMEOUT(Settled(h.toolbar()), kWaitMs);
+  const auto centred = [](QWidget* d) {
+    QTRY_VERIFY_WITH_TIMEOUT(Settled(d), kWaitMs);
+    QVERIFY2(CentredOn(Frame(d), ScreenCentre()),
+             qPrintable(QStringLiteral("%1: frame %2,%3 %4x%5")
+                            .arg(d->objectName())
+                            .arg(Frame(d).x())
+                            .arg(Frame(d).y())
+                            .arg(Frame(d).width())
+                            .arg(Frame(d).height())));
+  };
+  struct Case {
+    QDialog* dialog;
+    std::function<void()> open;
+  };
+  const std::vector<Case> cases{
+      {h.d().newGameDialog(), [&] { QTest::mouseClick(h.toolbar()->button(1), Qt::LeftButton); }},
+      {h.d().exitDialog(), [&] { QTest::mouseClick(h.toolbar()->button(5), Qt::LeftButton); }},
+      {h.d().aboutBox(), [&] { QTest::mouseClick(h.toolbar()->button(2), Qt::LeftButton); }},
+      {h.d().backDialog(), [&] { QTest::mouseClick(h.toolbar()->button(4), Qt::LeftButton); }},
+      {h.d().nameDialog(), [&] { h.d().nameDialog()->exec(); }},
+  };
+  for (const Case& c : cases) {
+    for (int showing = 1; showing <= 3; ++showing) {
+      WhileModal(c.dialog, c.open, [&] { centred(c.dialog); });
+      QVERIFY(!c.dialog->isVisible());
+      if (QTest::currentTestFailed()) return;
+    }
+  }
+}
+
+void WmWindowsTest::messageBoxesOverTheWindowThatRaisedThem() {
+  Harness h;
+  h.d().setMessageSink({});
+  NewGame(h);
+  const auto over = [](QWidget* owner) {
+    return [owner](QMessageBox* box) {
+      QCOMPARE(box->parentWidget(), owner);
+      QTRY_VERIFY_WITH_TIMEOUT(Settled(box), kWaitMs);
+      QVERIFY(CentredOn(Frame(box), Frame(owner).center()));
+      QVERIFY(Frame(box).width() >= 240);
+    };
+  };
+
+  // Closing the table: a warning over the table.
+  WithMessageBox([&] { h.table()->close(); }, over(h.table()));
+
+  // A genius opening the captured cards: over the toolbar.
+  h.newGame([](NewGameDialog* d) { QTest::mouseClick(d->radio(6), Qt::LeftButton); });
+  WithMessageBox([&] { h.toolbar()->toggle(6)->click(); }, over(h.toolbar()));
+
+  // Yellow refused: over the background dialog.
+  BackDialog* back = h.d().backDialog();
+  back->setColourChooser([](const QColor&) { return std::optional<QColor>(QColor(255, 255, 0)); });
+  WhileModal(
+      back, [&] { QTest::mouseClick(h.toolbar()->button(4), Qt::LeftButton); },
+      [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(back), kWaitMs);
+        WithMessageBox([&] { back->SpeedButton3Click(); }, over(back));
+      });
+}
+
+void WmWindowsTest::settingsErrorsOverTheToolbar() {
+  // Saving fails at exit when a folder stands where the file should be.
+  Harness h;
+  QTRY_VERIFY_WITH_TIMEOUT(Settled(h.toolbar()), kWaitMs);
+  QVERIFY(QDir().mkpath(h.d().settingsPath()));
+  h.errors.clear();
+  h.d().setErrorSink({});
+  ExitDialog* x = h.d().exitDialog();
+  ToolbarWindow* toolbar = h.toolbar();
+  const QRect toolbarFrame = Frame(toolbar);
+  BoxWatcher watcher([&](QMessageBox* box) {
+    QCOMPARE(box->parentWidget(), toolbar);
+    QTRY_VERIFY_WITH_TIMEOUT(Settled(box), kWaitMs);
+    // Over the toolbar; a box taller than the room above the toolbar's
+    // middle keeps to the screen's top edge.
+    QVERIFY(std::abs(Frame(box).center().x() - toolbarFrame.center().x()) <= 1);
+    QVERIFY(Frame(box).top() == 0 || CentredOn(Frame(box), toolbarFrame.center()));
+  });
+  WhileModal(
+      x, [&] { QTest::mouseClick(toolbar->button(5), Qt::LeftButton); },
+      [&] { QTest::mouseClick(x->yesButton(), Qt::LeftButton); });
+  QVERIFY(watcher.seen());
+}
+
+void WmWindowsTest::titleBarsAskForTheDesignedBorderIcons() {
+  Harness h;
+  NewGame(h);
+  for (int n : {6, 7, 8}) h.toolbar()->toggle(n)->click();
+  QWidget* table = h.table();
+  ToolbarWindow* toolbar = h.toolbar();
+  QWidget* pile = h.d().pileWindow();
+  QWidget* score = h.d().scoreWindow();
+  QWidget* last = h.d().lastTrickWindow();
+  for (QWidget* w : std::initializer_list<QWidget*>{table, toolbar, pile, score, last}) QTRY_VERIFY_WITH_TIMEOUT(Settled(w), kWaitMs);
+
+  struct Expect {
+    QWidget* window;
+    const char* type;
+    uint32_t functions;    // of minimise, maximise and close
+    uint32_t decorations;  // of menu, minimise and maximise
+  };
+  const std::vector<Expect> expected{
+      {toolbar, "_NET_WM_WINDOW_TYPE_NORMAL", kFuncMinimize | kFuncClose, kDecorMenu | kDecorMinimize},
+      // Qt gives every window with a minimise box a menu decoration too.
+      {table, "_NET_WM_WINDOW_TYPE_NORMAL", kFuncMinimize, kDecorMenu | kDecorMinimize},
+      {pile, "_NET_WM_WINDOW_TYPE_UTILITY", kFuncClose, kDecorMenu},
+      {score, "_NET_WM_WINDOW_TYPE_UTILITY", kFuncClose, kDecorMenu},
+      {last, "_NET_WM_WINDOW_TYPE_UTILITY", kFuncClose, kDecorMenu},
+  };
+  const auto check = [](const Expect& e) {
+    const Motif m = MotifHints(e.window);
+    const QByteArray name = e.window->objectName().toLatin1();
+    QVERIFY2(m.flags & kMwmFunctions, name);
+    QCOMPARE(m.functions & (kFuncMinimize | kFuncMaximize | kFuncClose), e.functions);
+    if (m.flags & kMwmDecorations) {
+      QCOMPARE(m.decorations & (kDecorMenu | kDecorMinimize | kDecorMaximize), e.decorations);
+    }
+    QCOMPARE(WindowType(e.window), QString::fromLatin1(e.type));
+    // Fixed sizes: the window manager offers neither resizing nor maximising.
+    const QStringList allowed = AllowedActions(e.window);
+    QVERIFY2(!allowed.isEmpty(), name);
+    QVERIFY2(!allowed.contains("_NET_WM_ACTION_MAXIMIZE_HORZ"), name);
+    QVERIFY2(!allowed.contains("_NET_WM_ACTION_RESIZE"), name);
+  };
+  for (const Expect& e : expected) {
+    check(e);
+    if (QTest::currentTestFailed()) return;
+  }
+
+  // The dialogs: no border icons at all (the about box keeps its close box).
+  struct DialogCase {
+    QDialog* dialog;
+    std::function<void()> open;
+    uint32_t functions;
+    uint32_t decorations;
+  };
+  const std::vector<DialogCase> dialogs{
+      {h.d().newGameDialog(), [&] { QTest::mouseClick(toolbar->button(1), Qt::LeftButton); }, 0, 0},
+      {h.d().exitDialog(), [&] { QTest::mouseClick(toolbar->button(5), Qt::LeftButton); }, 0, 0},
+      {h.d().backDialog(), [&] { QTest::mouseClick(toolbar->button(4), Qt::LeftButton); }, 0, 0},
+      {h.d().nameDialog(), [&] { h.d().nameDialog()->exec(); }, 0, 0},
+      {h.d().aboutBox(), [&] { QTest::mouseClick(toolbar->button(2), Qt::LeftButton); }, kFuncClose,
+       kDecorMenu},
+  };
+  for (const DialogCase& d : dialogs) {
+    WhileModal(d.dialog, d.open, [&] {
+      QTRY_VERIFY_WITH_TIMEOUT(Settled(d.dialog), kWaitMs);
+      check({d.dialog, "_NET_WM_WINDOW_TYPE_DIALOG", d.functions, d.decorations});
+    });
+    if (QTest::currentTestFailed()) return;
+  }
+}
+
+QTEST_MAIN(WmWindowsTest)
+#include "wm_windows_test.moc"
