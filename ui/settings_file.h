@@ -28,7 +28,15 @@ struct SettingsSave {
 SettingsLoad LoadSettingsFile(const QString& path = QString::fromLatin1(kSettingsFileName));
 
 // Replaces the file atomically: the old file stays as it was unless the new
-// one has been written completely.
+// one has been written completely. When no new file can be made beside it
+// (a read-only folder, a name too long for a temporary one) but the file
+// itself can be written, it is rewritten in place; an error only when
+// neither works.
 SettingsSave SaveSettingsFile(const QString& path, std::int32_t colour);
+
+// Why a file operation failed, for the player: the reason in Serbian for the
+// common causes (no permission, a folder in the file's place, a full disk,
+// a missing folder), then the system's own text in parentheses.
+QString SettingsErrorReason(int errnum);
 
 }  // namespace zemrik

@@ -4,6 +4,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <optional>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "ui/settings_file.h"
@@ -21,9 +30,60 @@ QByteArray readFile(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Permission bits do not stop the superuser, so those cases only mean
-// something for an ordinary user.
-bool permissionsApply() { return geteuid() != 0; }
+QString SystemText(int errnum) { return QString::fromLocal8Bit(std::strerror(errnum)); }
+
+constexpr int kNoOrdinaryUser = 77;
+
+// Permission bits do not stop the superuser, so the cases about them run as
+// an ordinary user: the tests' own when they run unprivileged, else "nobody"
+// in a child process. Returns what `body` returned, or nothing when no
+// ordinary user could be had.
+std::optional<QByteArray> AsOrdinaryUser(uid_t* uid, gid_t* gid, const std::function<QByteArray()>& body,
+                                         const std::function<void()>& prepare) {
+  if (geteuid() != 0) {
+    *uid = geteuid();
+    *gid = getegid();
+    prepare();
+    return body();
+  }
+  const passwd* nobody = getpwnam("nobody");
+  *uid = nobody ? nobody->pw_uid : 65534;
+  *gid = nobody ? nobody->pw_gid : 65534;
+  prepare();
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return std::nullopt;
+  const pid_t child = fork();
+  if (child < 0) return std::nullopt;
+  if (child == 0) {
+    close(pipeFds[0]);
+    if (setgroups(0, nullptr) != 0 || setgid(*gid) != 0 || setuid(*uid) != 0 || geteuid() == 0) {
+      _exit(kNoOrdinaryUser);
+    }
+    const QByteArray out = body();
+    const ssize_t written = write(pipeFds[1], out.constData(), static_cast<std::size_t>(out.size()));
+    _exit(written == out.size() ? 0 : 1);
+  }
+  close(pipeFds[1]);
+  QByteArray out;
+  char buffer[1024];
+  ssize_t n;
+  while ((n = read(pipeFds[0], buffer, sizeof buffer)) != 0) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    out.append(buffer, n);
+  }
+  close(pipeFds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  return out;
+}
+
+// The outcome of a save, as one line: "ok" or the error text.
+QByteArray SaveOutcome(const QString& path, std::int32_t colour) {
+  const SettingsSave save = SaveSettingsFile(path, colour);
+  return save.ok ? QByteArray("ok") : save.error.toUtf8();
+}
 
 }  // namespace
 
@@ -71,23 +131,72 @@ class SettingsFileTest : public QObject {
     if (error) QVERIFY(load.error->contains(QString::fromLatin1(kSettingsFileName)));
   }
 
+  void fileContentsGiveTheReasonInSerbian_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("letters") << QByteArray("abc") << "prvi podatak nije ceo broj";
+    QTest::newRow("digits then letters") << QByteArray("12abc") << "prvi podatak nije ceo broj";
+    QTest::newRow("beyond 32 bits") << QByteArray("4294967296") << "izvan opsega";
+    QTest::newRow("oversized") << QByteArray(1 << 20, ' ') << "datoteka je prevelika";
+  }
+
+  void fileContentsGiveTheReasonInSerbian() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QVERIFY(writeFile(m_path, bytes));
+    const SettingsLoad load = LoadSettingsFile(m_path);
+    QVERIFY(load.error);
+    QVERIFY2(load.error->contains(reason), qPrintable(*load.error));
+  }
+
+  void reasonsForTheCommonCauses_data() {
+    QTest::addColumn<int>("errnum");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no permission") << EACCES << "nema dozvole";
+    QTest::newRow("not permitted") << EPERM << "nema dozvole";
+    QTest::newRow("a folder in its place") << EISDIR << "na njenom mestu je folder";
+    QTest::newRow("disk full") << ENOSPC << "disk je pun";
+    QTest::newRow("quota full") << EDQUOT << "disk je pun";
+    QTest::newRow("read-only disk") << EROFS << "disk je zasticen od upisa";
+    QTest::newRow("no such folder") << ENOENT << "folder ne postoji";
+    QTest::newRow("anything else") << EIO << "greska sistema";
+  }
+
+  void reasonsForTheCommonCauses() {
+    QFETCH(int, errnum);
+    QFETCH(QString, reason);
+    // The Serbian reason first, the system's own words after it.
+    QCOMPARE(SettingsErrorReason(errnum), QStringLiteral("%1 (%2)").arg(reason, SystemText(errnum)));
+  }
+
   void directoryInPlaceOfFileIsAnError() {
     QVERIFY(QDir().mkpath(m_path));
     const SettingsLoad load = LoadSettingsFile(m_path);
     QCOMPARE(load.colour, kDefaultBackgroundColour);
     QVERIFY(load.error);
-    QVERIFY(!load.error->isEmpty());
+    QVERIFY(load.error->contains(SettingsErrorReason(EISDIR)));
     QVERIFY(QDir().rmdir(m_path));
   }
 
   void unreadableFileIsAnError() {
-    if (!permissionsApply()) QSKIP("running as root: read permission bits do not stop reads");
     QVERIFY(writeFile(m_path, "255"));
-    QVERIFY(QFile::setPermissions(m_path, QFileDevice::WriteOwner));
-    const SettingsLoad load = LoadSettingsFile(m_path);
+    uid_t uid;
+    gid_t gid;
+    const std::optional<QByteArray> error = AsOrdinaryUser(
+        &uid, &gid,
+        [this] {
+          const SettingsLoad load = LoadSettingsFile(m_path);
+          return load.colour == kDefaultBackgroundColour && load.error ? load.error->toUtf8() : QByteArray();
+        },
+        [this] {
+          QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner | QFileDevice::ExeGroup |
+                                                  QFileDevice::ExeOther);
+          QFile::setPermissions(m_path, QFileDevice::WriteOwner);
+        });
     QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QCOMPARE(load.colour, kDefaultBackgroundColour);
-    QVERIFY(load.error);
+    if (!error) QSKIP("no ordinary user to run as");
+    QVERIFY2(QString::fromUtf8(*error).contains(SettingsErrorReason(EACCES)), error->constData());
   }
 
   void saveThenLoadRoundTrip_data() {
@@ -117,38 +226,97 @@ class SettingsFileTest : public QObject {
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QString::fromLatin1(kSettingsFileName)});
   }
 
-  // A name so long that no temporary file can sit beside it: the write must
-  // fail as it would on a full disk, and even for the superuser.
-  void failedSaveLeavesOldFileIntact() {
+  void existingPermissionsAreKept() {
+    QVERIFY(writeFile(m_path, "8421376"));
+    const QFileDevice::Permissions mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(m_path, mode));
+    QVERIFY(SaveSettingsFile(m_path, 255).ok);
+    // The bits for "the current user" mirror the owner's; only the file's own count.
+    const QFileDevice::Permissions userBits(0x0700);
+    QCOMPARE(QFile::permissions(m_path) & ~userBits, mode);
+  }
+
+  void linkStaysALinkToTheFile() {
+    const QString real = m_dir.filePath(QStringLiteral("elsewhere.ini"));
+    QVERIFY(writeFile(real, "8421376"));
+    QVERIFY(QFile::link(real, m_path));
+    QVERIFY(SaveSettingsFile(m_path, 255).ok);
+    QVERIFY(QFileInfo(m_path).isSymLink());
+    QCOMPARE(readFile(real), QByteArray("255"));
+    QFile::remove(real);
+  }
+
+  // A name so long that no temporary file can sit beside it: the file itself
+  // is written in place, even by the superuser.
+  void nameTooLongForATemporaryFileIsWrittenInPlace() {
     const QString longPath = m_dir.filePath(QString(250, u'z'));
-    QVERIFY(writeFile(longPath, "8421376"));
+    QVERIFY(writeFile(longPath, "-2147483648 and a tail"));
     const SettingsSave save = SaveSettingsFile(longPath, 255);
-    QVERIFY(!save.ok);
-    QVERIFY(!save.error.isEmpty());
-    QCOMPARE(readFile(longPath), QByteArray("8421376"));
+    QVERIFY2(save.ok, qPrintable(save.error));
+    QCOMPARE(readFile(longPath), QByteArray("255"));
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     QFile::remove(longPath);
   }
 
-  void saveIntoReadOnlyFolderFails() {
-    if (!permissionsApply()) QSKIP("running as root: write permission bits do not stop writes");
+  // A folder that takes no new file, with files of each kind in it, saved by
+  // an ordinary user.
+  void readOnlyFolder_data() {
+    QTest::addColumn<bool>("fileWritable");
+    QTest::addColumn<bool>("toFullDisk");
+    QTest::addColumn<QByteArray>("outcome");  // "ok", or the start of the reason
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("file writable: written in place") << true << false << QByteArray("ok") << QByteArray("65534");
+    QTest::newRow("file read-only: no permission, file kept")
+        << false << false << SettingsErrorReason(EACCES).toUtf8() << QByteArray("8421376");
+    QTest::newRow("file on a full disk") << true << true << SettingsErrorReason(ENOSPC).toUtf8() << QByteArray();
+  }
+
+  void readOnlyFolder() {
+    QFETCH(bool, fileWritable);
+    QFETCH(bool, toFullDisk);
+    QFETCH(QByteArray, outcome);
+    QFETCH(QByteArray, content);
+    if (toFullDisk && !QFileInfo(QStringLiteral("/dev/full")).isWritable()) QSKIP("no /dev/full");
     const QString folder = m_dir.filePath(QStringLiteral("readonly"));
+    QDir(folder).removeRecursively();
     QVERIFY(QDir().mkpath(folder));
     const QString path = QDir(folder).filePath(QString::fromLatin1(kSettingsFileName));
-    QVERIFY(writeFile(path, "8421376"));
-    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const SettingsSave save = SaveSettingsFile(path, 255);
+    if (toFullDisk) {
+      QVERIFY(QFile::link(QStringLiteral("/dev/full"), path));
+    } else {
+      QVERIFY(writeFile(path, "8421376"));
+    }
+    uid_t uid;
+    gid_t gid;
+    const std::optional<QByteArray> result = AsOrdinaryUser(
+        &uid, &gid, [&path] { return SaveOutcome(path, 65534); },
+        [&] {
+          const QByteArray dir = QFile::encodeName(m_dir.path());
+          const QByteArray ro = QFile::encodeName(folder);
+          const QByteArray file = QFile::encodeName(path);
+          chmod(dir.constData(), 0711);
+          if (geteuid() == 0) {
+            // Root's folder, open to all for reading; the file the user's own.
+            chmod(ro.constData(), 0755);
+            if (!toFullDisk && fileWritable && chown(file.constData(), uid, gid) != 0) return;
+          } else {
+            chmod(ro.constData(), 0555);
+          }
+          if (!toFullDisk) chmod(file.constData(), fileWritable ? 0644 : 0444);
+        });
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QVERIFY(!save.ok);
-    QVERIFY(!save.error.isEmpty());
-    QCOMPARE(readFile(path), QByteArray("8421376"));
+    if (!result) QSKIP("no ordinary user to run as");
+    QVERIFY2(outcome == "ok" ? *result == "ok" : result->contains(outcome), result->constData());
+    if (!toFullDisk) QCOMPARE(readFile(path), content);
+    // Nothing left behind beside it.
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 1);
   }
 
   void saveOntoDirectoryFails() {
     QVERIFY(QDir().mkpath(m_path));
     const SettingsSave save = SaveSettingsFile(m_path, 255);
     QVERIFY(!save.ok);
-    QVERIFY(!save.error.isEmpty());
+    QVERIFY2(save.error.contains(SettingsErrorReason(EISDIR)), qPrintable(save.error));
     QVERIFY(QFileInfo(m_path).isDir());
     QVERIFY(QDir().rmdir(m_path));
   }
@@ -156,7 +324,7 @@ class SettingsFileTest : public QObject {
   void saveIntoMissingFolderFails() {
     const SettingsSave save = SaveSettingsFile(m_dir.filePath(QStringLiteral("no/such/folder/Zemrik.ini")), 255);
     QVERIFY(!save.ok);
-    QVERIFY(!save.error.isEmpty());
+    QVERIFY2(save.error.contains(SettingsErrorReason(ENOENT)), qPrintable(save.error));
   }
 
  private:
