@@ -5,11 +5,15 @@
 #include "ui/card_art.h"
 #include "ui/desktop.h"
 #include "ui/platform.h"
+#include "ui/session.h"
 #include "ui/startup.h"
+#include "ui/translations.h"
 
 int main(int argc, char** argv) {
+  zemrik::ChoosePlatform();
   QApplication app(argc, argv);
   zemrik::InstallFontSubstitutes();
+  zemrik::InstallTranslations(app);
   app.setWindowIcon(zemrik::appIcon());
   // Closing the toolbar ends the program, whatever side windows are open.
   app.setQuitOnLastWindowClosed(false);

@@ -175,6 +175,54 @@ void FlatButton::paintEvent(QPaintEvent*) {
   p.drawText(textRect, Qt::AlignCenter, m_caption);
 }
 
+SpeedToggle::SpeedToggle(const QString& caption, QWidget* parent) : QToolButton(parent) {
+  setText(caption);
+  setCheckable(true);
+}
+
+void SpeedToggle::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QPalette& pal = palette();
+  const bool down = isChecked() || isDown();
+  const QRect r = rect();
+  const QColor face = pal.color(QPalette::Button);
+  p.fillRect(r, face);
+  if (down && isEnabled()) {
+    // Every other pixel white: the stippled face of a button held down.
+    p.fillRect(r.adjusted(2, 2, -2, -2), QBrush(Qt::white, Qt::Dense4Pattern));
+  }
+  const QColor light = Qt::white;
+  const QColor shadow = pal.color(QPalette::Dark);
+  const QColor dark = Qt::black;
+  const QColor topLeftOuter = down ? dark : light;
+  const QColor bottomRightOuter = down ? light : dark;
+  const QColor topLeftInner = down ? shadow : face;
+  const QColor bottomRightInner = down ? face : shadow;
+  const auto frame = [&p](QRect box, const QColor& topLeft, const QColor& bottomRight) {
+    p.setPen(topLeft);
+    p.drawLine(box.topLeft(), box.topRight());
+    p.drawLine(box.topLeft(), box.bottomLeft());
+    p.setPen(bottomRight);
+    p.drawLine(box.bottomLeft(), box.bottomRight());
+    p.drawLine(box.topRight(), box.bottomRight());
+  };
+  frame(r, topLeftOuter, bottomRightOuter);
+  frame(r.adjusted(1, 1, -1, -1), topLeftInner, bottomRightInner);
+
+  p.setFont(font());
+  const QRect textRect = down ? r.translated(1, 1) : r;
+  if (isEnabled()) {
+    p.setPen(pal.color(QPalette::Active, QPalette::ButtonText));
+    p.drawText(textRect, Qt::AlignCenter, text());
+  } else {
+    // Engraved, as disabled captions were.
+    p.setPen(light);
+    p.drawText(textRect.translated(1, 1), Qt::AlignCenter, text());
+    p.setPen(shadow);
+    p.drawText(textRect, Qt::AlignCenter, text());
+  }
+}
+
 HoverGroup::HoverGroup(std::vector<FlatButton*> buttons) : m_buttons(std::move(buttons)) {
   for (FlatButton* b : m_buttons) {
     QObject::connect(b, &ClickLabel::hovered, b, [this, b] { hot(b); });

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QTimer>
+#include <QToolButton>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -119,6 +120,19 @@ class HoverGroup {
 
  private:
   std::vector<FlatButton*> m_buttons;
+};
+
+// A raised button that stays down when clicked and comes up at the next
+// click, drawn as the old desktop drew such buttons: down, it is sunken with
+// a face stippled in white and its caption one pixel down and right, so
+// that its state shows at a glance.
+class SpeedToggle : public QToolButton {
+  Q_OBJECT
+ public:
+  explicit SpeedToggle(const QString& caption, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // The table window's three timers as single-shot Qt timers.

@@ -53,6 +53,8 @@ ScoreWindow::ScoreWindow(Desktop& desktop)
   setObjectName("racun_form");
   setWindowTitle("Rezultat");
   SetClientSize(this, kClientWidth, kClientHeight);
+  // The name hints show during play too, while the table window is active.
+  setAttribute(Qt::WA_AlwaysShowToolTips);
 
   for (Side s : {Side::Covek, Side::Machina}) {
     const bool human = s == Side::Covek;

@@ -65,6 +65,8 @@ ToolbarWindow::ToolbarWindow(Desktop& desktop)
   SetClientSize(this, kClientWidth, kClientHeight);
   move(139, 19);
   setMouseTracking(true);
+  // The buttons' hints show also while another window of the game is active.
+  setAttribute(Qt::WA_AlwaysShowToolTips);
 
   // The one persisted setting, read before any other window exists so that
   // each of them starts in the stored colour.
@@ -100,10 +102,8 @@ ToolbarWindow::ToolbarWindow(Desktop& desktop)
 
   for (std::size_t i = 0; i < kToggles.size(); ++i) {
     const Toggle& t = kToggles[i];
-    QToolButton* toggle = new QToolButton(this);
+    QToolButton* toggle = new SpeedToggle(t.caption, this);
     toggle->setObjectName(t.name);
-    toggle->setText(t.caption);
-    toggle->setCheckable(true);
     toggle->setGeometry(456, t.top, 100, 19);
     toggle->setFont(ArialPt(8, true));
     SetTextColour(toggle, kClNavy);

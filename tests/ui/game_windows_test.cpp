@@ -380,6 +380,8 @@ void GameWindowsTest::messagesAreModalBoxesCaptionedWithTheTitle() {
     QVERIFY(box);
     title = box->windowTitle();
     text = box->text();
+    // Over the window whose event it answers.
+    QCOMPARE(box->parentWidget(), h.table());
     QCOMPARE(box->buttons().size(), 1);
     box->button(QMessageBox::Ok)->click();
   });

@@ -1,0 +1,24 @@
+#pragma once
+// Which windowing platform the game runs on. The side windows dock to the
+// table window and the dialogs centre themselves by position, which a
+// Wayland compositor does not let a window do; on a Wayland desktop the game
+// therefore runs through XWayland, unless the user chose a platform.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace zemrik {
+
+// Reads one environment variable; empty when it is not set.
+using EnvironmentReader = std::function<std::optional<std::string>(const char* name)>;
+
+// True when the session is Wayland (WAYLAND_DISPLAY set and XDG_SESSION_TYPE
+// "wayland"), QT_QPA_PLATFORM is not set, and an X display is there to use.
+bool PreferXWayland(const EnvironmentReader& env);
+
+// Sets QT_QPA_PLATFORM=xcb when PreferXWayland says so; before the
+// application object exists.
+void ChoosePlatform();
+
+}  // namespace zemrik
