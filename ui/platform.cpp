@@ -212,7 +212,7 @@ void SpeedToggle::paintEvent(QPaintEvent*) {
   p.setFont(font());
   const QRect textRect = down ? r.translated(1, 1) : r;
   if (isEnabled()) {
-    p.setPen(pal.color(QPalette::Active, QPalette::ButtonText));
+    p.setPen(pal.color(QPalette::ButtonText));
     p.drawText(textRect, Qt::AlignCenter, text());
   } else {
     // Engraved, as disabled captions were.
