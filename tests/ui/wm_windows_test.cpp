@@ -282,6 +282,9 @@ void WmWindowsTest::sideWindowsCorrectedWhenFramesComeLate() {
   WindowFrames& frames = WindowFrames::shared();
   frames.forgetReports();
   frames.setRequesting(false);
+  // Asking again for the tests that follow, however this one ends.
+  const std::unique_ptr<WindowFrames, void (*)(WindowFrames*)> asking(
+      &frames, [](WindowFrames* f) { f->setRequesting(true); });
   Harness h;
   h.newGame();
   h.toolbar()->toggle(6)->click();
@@ -304,7 +307,6 @@ void WmWindowsTest::sideWindowsCorrectedWhenFramesComeLate() {
   QTRY_COMPARE_WITH_TIMEOUT(Frame(pile).right() + 1 + 2, Frame(table).left(), kWaitMs);
   QTRY_COMPARE_WITH_TIMEOUT(Frame(score).left(), Frame(table).right() + 1 + 2, kWaitMs);
   QTRY_COMPARE_WITH_TIMEOUT(Frame(score).top(), Frame(table).top(), kWaitMs);
-  frames.setRequesting(true);
 }
 
 void WmWindowsTest::dialogsCentredAtEveryShowing() {
