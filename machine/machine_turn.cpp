@@ -32,6 +32,18 @@ void GameEngine::AnnounceMachineCapture(const CaptureChoice& choice) {
     if (k <= kMaxTableSlots && m_model.slot(k).card != 0) m_model.slot(k).marked = true;
   }
   m_model.hand(Side::Machina, choice.handSlot).faceUp = true;
+  if (m_observer) {
+    CaptureAnnouncement shown;
+    shown.hand = choice.handSlot;
+    shown.card = m_model.CardAt(m_model.hand(Side::Machina, choice.handSlot)).CardId;
+    for (int k = 1; k <= kMaxTableSlots; ++k) {
+      const TableSlot& t = m_model.slot(k);
+      if (!t.marked) continue;
+      shown.select.push_back(k);
+      shown.taken.push_back(m_model.CardAt(t).CardId);
+    }
+    m_observer->OnCaptureAnnounced(shown);
+  }
 }
 
 void GameEngine::ScheduleMachineDiscard() {
@@ -62,6 +74,7 @@ void GameEngine::Timer1Timer() {
     if (nextImage < m_model.lastTrick.size()) m_model.lastTrick[nextImage++] = r.CardId;
     t.card = 0;
     move.select.push_back(k);
+    move.taken.push_back(r.CardId);
   }
   const HandSlot& played = m_model.hand(Side::Machina, m_model.MachinePlayedSlot);
   const CardRecord& r = m_model.CardAt(played);

@@ -35,11 +35,21 @@ struct MoveEvent {
   int hand = 0;  // hand slot 1..6
   CardId card = 0;
   std::vector<int> select;  // table slots taken, ascending
+  std::vector<CardId> taken;  // the cards of a capture's table slots, same order
   MoveResult result = MoveResult::LayDown;
   int points = 0;  // card points of a capture, sweep not included
   bool sweep = false;
   int to = 0;  // table slot of a laid card
   Totals totals{};
+};
+
+// The machine shows the capture it is about to make: the playing card face
+// up, the table cards highlighted.
+struct CaptureAnnouncement {
+  int hand = 0;  // machine hand slot 1..6
+  CardId card = 0;
+  std::vector<int> select;  // table slots it will take, ascending
+  std::vector<CardId> taken;
 };
 
 struct PassEndEvent {
@@ -61,6 +71,7 @@ class GameObserver {
   virtual ~GameObserver() = default;
   virtual void OnNewGame(const NewGameOptions&) {}
   virtual void OnDeal(const DealEvent&) {}
+  virtual void OnCaptureAnnounced(const CaptureAnnouncement&) {}
   virtual void OnMove(const MoveEvent&) {}
   virtual void OnPassEnd(const PassEndEvent&) {}
   virtual void OnGameOver(const GameOverEvent&) {}

@@ -212,6 +212,7 @@ void GameEngine::HumanCapture(MoveEvent& move) {
     points += r.Points;
     t.card = 0;
     move.select.push_back(j);
+    move.taken.push_back(r.CardId);
   }
   const HandSlot& played = m_model.hand(Side::Covek, m_model.PlayedSlot);
   const CardRecord& r = m_model.CardAt(played);
