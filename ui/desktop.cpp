@@ -5,6 +5,7 @@
 
 #include "ui/back_dialog.h"
 #include "ui/dialogs.h"
+#include "ui/keyboard_access.h"
 #include "ui/new_game_dialog.h"
 #include "ui/score_window.h"
 #include "ui/side_windows.h"
@@ -23,6 +24,7 @@ Desktop::Desktop(QObject* parent) : QObject(parent) {
 
 Desktop::~Desktop() {
   m_shuttingDown = true;
+  m_access.reset();
   m_newGame.reset();
   m_score.reset();
   m_pile.reset();
@@ -71,6 +73,7 @@ void Desktop::createRemainingWindows(std::uint64_t seed) {
            m_exitDialog.get(), m_about.get(), m_backDialog.get(), m_nameDialog.get()}) {
     WindowFrames::shared().request(w);
   }
+  m_access = std::make_unique<KeyboardAccess>(*this);
   refresh();
 }
 
@@ -90,6 +93,7 @@ void Desktop::refresh() {
   if (m_pile) m_pile->refresh();
   if (m_lastTrick) m_lastTrick->refresh();
   if (m_score) m_score->refresh();
+  if (m_access) m_access->refresh();
 }
 
 void Desktop::placePileWindow() {

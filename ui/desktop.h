@@ -27,6 +27,7 @@ class AboutBox;
 class PileWindow;
 class ScoreWindow;
 class NewGameDialog;
+class KeyboardAccess;
 
 class Desktop : public QObject {
   Q_OBJECT
@@ -65,6 +66,8 @@ class Desktop : public QObject {
   PileWindow* pileWindow() const { return m_pile.get(); }
   ScoreWindow* scoreWindow() const { return m_score.get(); }
   NewGameDialog* newGameDialog() const { return m_newGame.get(); }
+  // Keys, focus frame, screen-reader descriptions and the hint; made last.
+  KeyboardAccess* keyboardAccess() const { return m_access.get(); }
 
   // Every window shows the engine's state again. Called after each event
   // that reached the engine.
@@ -116,6 +119,7 @@ class Desktop : public QObject {
   std::unique_ptr<PileWindow> m_pile;
   std::unique_ptr<ScoreWindow> m_score;
   std::unique_ptr<NewGameDialog> m_newGame;
+  std::unique_ptr<KeyboardAccess> m_access;
 };
 
 }  // namespace zemrik

@@ -165,6 +165,7 @@ void AboutBox::changeEvent(QEvent* event) {
 SplashWindow::SplashWindow()
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setObjectName("Splash_form");
+  setAccessibleName(kAppTitle);
   SetClientSize(this, kSplashSize.width(), kSplashSize.height());
   QLabel* picture = new QLabel(this);
   picture->setObjectName("Image1");

@@ -18,6 +18,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser
   setObjectName(QStringLiteral("help_window"));
   setWindowTitle(QStringLiteral("RV Zemrik - Pomoc"));
   m_browser->setObjectName(QStringLiteral("help_browser"));
+  m_browser->setAccessibleName(QStringLiteral("Pomoc"));
   // The file links only to its own sections; anything else stays put.
   m_browser->setOpenExternalLinks(false);
   auto* layout = new QVBoxLayout(this);

@@ -98,6 +98,7 @@ class FlatButton : public ClickLabel {
   bool hot() const { return m_hot; }
   void setPicture(const QPixmap& picture);
   void setColours(std::int32_t hotColour, std::int32_t coldColour);
+  const QString& caption() const { return m_caption; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

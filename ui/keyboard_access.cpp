@@ -1,0 +1,366 @@
+#include "ui/keyboard_access.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSlider>
+#include <QToolButton>
+
+#include "model/card_names.h"
+#include "ui/access.h"
+#include "ui/announcer.h"
+#include "ui/back_dialog.h"
+#include "ui/desktop.h"
+#include "ui/dialogs.h"
+#include "ui/focus_frame.h"
+#include "ui/new_game_dialog.h"
+#include "ui/platform.h"
+#include "ui/score_window.h"
+#include "ui/side_windows.h"
+#include "ui/table_keys.h"
+#include "ui/table_window.h"
+#include "ui/toolbar_window.h"
+
+namespace zemrik {
+
+namespace {
+
+QString Name(CardId id) { return QString::fromStdString(CardNameSr(id)); }
+
+// A painted button: reachable by Tab, pressed by Space or Enter, a button to
+// a screen reader. Its default action is the mouse click it stands for.
+void MakeKeyButton(ClickLabel* button, const QString& name) {
+  button->setFocusPolicy(Qt::TabFocus);
+  Describe(
+      button, [name] { return AccessInfo{QAccessible::Button, name}; },
+      [button] { emit button->clicked(); });
+}
+
+void MakeKeyButton(FlatButton* button) { MakeKeyButton(button, button->caption()); }
+
+// Frames and bevels that only draw lines.
+void HideDecoration(QWidget* window) {
+  for (QFrame* f : window->findChildren<QFrame*>()) {
+    if (f->metaObject() == &QFrame::staticMetaObject) {
+      HideAlways(f);
+    }
+  }
+}
+
+// Every widget of `window` the keyboard can reach now.
+QList<QWidget*> Focusable(QWidget* window) {
+  QList<QWidget*> all;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() && w->window() == window) {
+      all << w;
+    }
+  }
+  return all;
+}
+
+}  // namespace
+
+KeyboardAccess::KeyboardAccess(Desktop& desktop) : m_desktop(desktop) {
+  m_frame = std::make_unique<FocusFrameTracker>();
+
+  TableWindow* table = m_desktop.tableWindow();
+  QWidget* board = new QWidget(table);
+  board->setObjectName("najave");
+  // A status object for screen readers; it paints nothing.
+  board->setGeometry(0, 0, 1, 1);
+  m_announcer = std::make_unique<Announcer>(m_desktop, board);
+  m_desktop.engine().SetObserver(m_announcer.get());
+  m_table = new TableKeys(m_desktop, *m_announcer);
+
+  setUpToolbar();
+  setUpDialogs();
+  setUpScoreSheet();
+  setUpPiles();
+  qApp->installEventFilter(this);
+}
+
+KeyboardAccess::~KeyboardAccess() {
+  qApp->removeEventFilter(this);
+  m_desktop.engine().SetObserver(nullptr);
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           m_desktop.toolbar(), m_desktop.tableWindow(), m_desktop.exitDialog(), m_desktop.aboutBox(),
+           m_desktop.newGameDialog(), m_desktop.backDialog(), m_desktop.scoreWindow(),
+           m_desktop.nameDialog(), m_desktop.pileWindow(), m_desktop.lastTrickWindow()}) {
+    if (w) ForgetWindow(w);
+  }
+  delete m_table;
+}
+
+void KeyboardAccess::setUpToolbar() {
+  ToolbarWindow* toolbar = m_desktop.toolbar();
+  for (int n = 1; n <= 5; ++n) MakeKeyButton(toolbar->button(n));
+  HideDecoration(toolbar);
+}
+
+void KeyboardAccess::setUpDialogs() {
+  ExitDialog* exit = m_desktop.exitDialog();
+  MakeKeyButton(exit->yesButton());
+  MakeKeyButton(exit->noButton());
+
+  AboutBox* about = m_desktop.aboutBox();
+  MakeKeyButton(about->findChild<FlatButton*>("SpeedButton1"));
+  HideAlways(about->findChild<QWidget*>("Image1"));
+  HideDecoration(about);
+
+  NewGameDialog* game = m_desktop.newGameDialog();
+  MakeKeyButton(game->okButton());
+  MakeKeyButton(game->cancelButton());
+  ClickLabel* preview = game->preview();
+  preview->setFocusPolicy(Qt::TabFocus);
+  Describe(
+      preview,
+      [game] {
+        return AccessInfo{QAccessible::Button, QStringLiteral("Promeni spil"),
+                          game->radio(7)->isChecked() ? QStringLiteral("Spil 1") : QStringLiteral("Spil 2")};
+      },
+      [preview] { emit preview->clicked(); });
+  // The design's own radio buttons lie below the client area, out of reach.
+  for (int n : {7, 8}) game->radio(n)->setFocusPolicy(Qt::NoFocus);
+  HideAlways(game->findChild<QWidget*>("GroupBox3"));
+  HideAlways(game->findChild<QWidget*>("Label2"));
+  game->trackBar()->setAccessibleName(QStringLiteral("Brzina igre"));
+
+  BackDialog* back = m_desktop.backDialog();
+  for (int k = 1; k <= BackDialog::kPlaces; ++k) {
+    ClickLabel* picture = back->back(k);
+    picture->setFocusPolicy(Qt::TabFocus);
+    Describe(
+        picture,
+        [back, k] {
+          return AccessInfo{QAccessible::CheckBox, QStringLiteral("Poledjina %1").arg(k), QString(), true,
+                            back->marked() == k};
+        },
+        [back, k] {
+          back->ImageMouseDown(k);
+          PublishAccessChanges();
+        });
+    HideAlways(back->frame(k));
+    HideAlways(back->spare(k));
+  }
+
+  m_desktop.nameDialog()->edit()->setAccessibleName(QStringLiteral("Ime igraca"));
+}
+
+void KeyboardAccess::setUpScoreSheet() {
+  ScoreWindow* score = m_desktop.scoreWindow();
+  GameEngine& engine = m_desktop.engine();
+  for (Side side : {Side::Covek, Side::Machina}) {
+    ClickLabel* name = score->nameLabel(side);
+    name->setFocusPolicy(Qt::TabFocus);
+    Describe(
+        name,
+        [name] {
+          const QString shown = name->text();
+          return AccessInfo{QAccessible::Button, shown.isEmpty() ? QStringLiteral("(bez imena)") : shown};
+        },
+        [name] { emit name->clicked(); });
+    for (int row = 1; row <= ScoreSheet::kRows; ++row) {
+      QLabel* cell = score->rowLabel(side, row);
+      Describe(cell, [&engine, side, row] {
+        const ScoreSheet& sheet = engine.sheet();
+        return AccessInfo{QAccessible::StaticText,
+                          QStringLiteral("%1, krug %2: %3")
+                              .arg(QString::fromStdString(sheet.Name(side)))
+                              .arg(row)
+                              .arg(sheet.Row(side, row).value_or(0))};
+      });
+      HideWhen(cell, [&engine, side, row] { return !engine.sheet().Row(side, row).has_value(); });
+    }
+    QLabel* total = score->totalLabel(side);
+    Describe(total, [&engine, side] {
+      const ScoreSheet& sheet = engine.sheet();
+      const int sweeps = sheet.SweepCount(side).value_or(0);
+      return AccessInfo{QAccessible::StaticText,
+                        QStringLiteral("%1, ukupno: %2")
+                            .arg(QString::fromStdString(sheet.Name(side)))
+                            .arg(sheet.Total(side)),
+                        sweeps > 0 ? QStringLiteral("ciscenja stola: %1").arg(sweeps) : QString()};
+    });
+    HideWhen(total, [&engine, side] { return !engine.sheet().TotalCell(side).has_value(); });
+    // The sweep count is shown only as tally marks, which the total's
+    // description tells.
+    HideAlways(score->findChild<QWidget*>(side == Side::Covek ? "Label12" : "Label22"));
+    for (int n = 1; n <= ScoreSheet::kTallyMarks; ++n) HideAlways(score->tallyMark(side, n));
+  }
+  HideDecoration(score);
+}
+
+void KeyboardAccess::setUpPiles() {
+  GameEngine& engine = m_desktop.engine();
+  PileWindow* pile = m_desktop.pileWindow();
+  for (int n = 1; n <= kPileSlots; ++n) {
+    const auto index = static_cast<std::size_t>(n - 1);
+    Describe(pile->place(n), [&engine, index] {
+      return AccessInfo{QAccessible::Graphic, Name(engine.model().pile.places[index])};
+    });
+    HideWhen(pile->place(n), [&engine, index] { return engine.model().pile.places[index] == 0; });
+  }
+  LastTrickWindow* last = m_desktop.lastTrickWindow();
+  for (int n = 1; n <= kLastTrickSlots; ++n) {
+    const auto index = static_cast<std::size_t>(n - 1);
+    Describe(last->place(n), [&engine, index] {
+      return AccessInfo{QAccessible::Graphic, Name(engine.model().lastTrick[index])};
+    });
+    HideWhen(last->place(n), [&engine, index] { return engine.model().lastTrick[index] == 0; });
+  }
+}
+
+void KeyboardAccess::describePileOverflow() {
+  // The captured-cards window makes a picture for each card beyond its 49
+  // places as it needs one, after its own places.
+  PileWindow* pile = m_desktop.pileWindow();
+  const QList<ClickLabel*> pictures = pile->findChildren<ClickLabel*>(QString(), Qt::FindDirectChildrenOnly);
+  GameEngine& engine = m_desktop.engine();
+  for (int i = kPileSlots + m_describedOverflow; i < pictures.size(); ++i) {
+    const auto index = static_cast<std::size_t>(i - kPileSlots);
+    Describe(pictures.at(i), [&engine, index] {
+      const std::vector<CardId>& extra = engine.model().pile.overflow;
+      return AccessInfo{QAccessible::Graphic, Name(index < extra.size() ? extra[index] : 0)};
+    });
+    ++m_describedOverflow;
+  }
+}
+
+void KeyboardAccess::refresh() {
+  m_table->refresh();
+  describePileOverflow();
+  PublishAccessChanges();
+}
+
+bool KeyboardAccess::ours(const QWidget* window) const {
+  for (const QWidget* w : std::initializer_list<const QWidget*>{
+           m_desktop.toolbar(), m_desktop.tableWindow(), m_desktop.exitDialog(), m_desktop.aboutBox(),
+           m_desktop.newGameDialog(), m_desktop.backDialog(), m_desktop.scoreWindow(),
+           m_desktop.nameDialog(), m_desktop.pileWindow(), m_desktop.lastTrickWindow()}) {
+    if (w == window) return true;
+  }
+  return false;
+}
+
+bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      m_frame->keyboardUsed();
+      if (!watched->isWidgetType()) break;
+      auto* key = static_cast<QKeyEvent*>(event);
+      const KeyCommand command = CommandForKey(*key);
+      if (command == KeyCommand::None) break;
+      if (handleKey(static_cast<QWidget*>(watched), command, *key)) {
+        event->accept();
+        return true;
+      }
+      break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      m_frame->mouseUsed();
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+bool KeyboardAccess::handleKey(QWidget* target, KeyCommand command, const QKeyEvent& event) {
+  QWidget* window = target->window();
+  if (command == KeyCommand::NextWindow || command == KeyCommand::PreviousWindow) {
+    if (QApplication::activeModalWidget() || !(ours(window) || window->objectName() == "help_window")) {
+      return false;
+    }
+    cycleWindows(window, command == KeyCommand::NextWindow);
+    return true;
+  }
+  if (window->objectName() == "help_window" && command == KeyCommand::Cancel) {
+    window->close();
+    return true;
+  }
+  if (!ours(window)) return false;
+  // A held Space or Enter presses once.
+  if (event.isAutoRepeat() && (command == KeyCommand::Press || command == KeyCommand::Confirm)) return true;
+  if (window == m_desktop.tableWindow()) return m_table->handle(command);
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus || focus->window() != window) focus = nullptr;
+  return handleDialogKey(window, focus, command);
+}
+
+bool KeyboardAccess::handleDialogKey(QWidget* window, QWidget* focus, KeyCommand command) {
+  BackDialog* back = m_desktop.backDialog();
+  NewGameDialog* game = m_desktop.newGameDialog();
+  switch (command) {
+    case KeyCommand::Press:
+      if (focus && HasActivator(focus)) return Activate(focus);
+      return false;
+    case KeyCommand::Confirm:
+      if (window == back && focus) {
+        // Enter on a back chooses it: marked, then OK.
+        for (int k = 1; k <= BackDialog::kPlaces; ++k) {
+          if (back->back(k) != focus) continue;
+          if (back->marked() != k) back->ImageMouseDown(k);
+          back->SpeedButton1Click();
+          return true;
+        }
+      }
+      if (focus && HasActivator(focus)) return Activate(focus);
+      if (auto* button = qobject_cast<QAbstractButton*>(focus)) {
+        button->click();
+        return true;
+      }
+      // Elsewhere Enter is the dialog's OK.
+      if (window == game) {
+        emit game->okButton()->clicked();
+        return true;
+      }
+      if (window == back) {
+        back->SpeedButton1Click();
+        return true;
+      }
+      return false;
+    case KeyCommand::Left:
+    case KeyCommand::Right:
+    case KeyCommand::Up:
+    case KeyCommand::Down: {
+      // Radio buttons and the pace slider keep their own arrow keys.
+      if (!focus || qobject_cast<QRadioButton*>(focus) || qobject_cast<QSlider*>(focus) ||
+          qobject_cast<QLineEdit*>(focus)) {
+        return false;
+      }
+      if (!HasActivator(focus) && !qobject_cast<QAbstractButton*>(focus)) return false;
+      if (QWidget* to = NearestInDirection(focus, Focusable(window), command)) {
+        to->setFocus(Qt::TabFocusReason);
+      }
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void KeyboardAccess::cycleWindows(QWidget* from, bool forward) {
+  QList<QWidget*> windows;
+  for (QWidget* w : std::initializer_list<QWidget*>{m_desktop.toolbar(), m_desktop.tableWindow(),
+                                                   m_desktop.pileWindow(), m_desktop.scoreWindow(),
+                                                   m_desktop.lastTrickWindow()}) {
+    if (w && w->isVisible()) windows << w;
+  }
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == "help_window" && w->isVisible()) windows << w;
+  }
+  if (windows.size() < 2) return;
+  const qsizetype n = windows.size();
+  const qsizetype at = windows.indexOf(from);
+  const qsizetype to = at < 0 ? 0 : (at + (forward ? 1 : n - 1)) % n;
+  QWidget* next = windows.at(to);
+  next->raise();
+  next->activateWindow();
+}
+
+}  // namespace zemrik

@@ -1,0 +1,58 @@
+#include "ui/keymap.h"
+
+#include <QKeyEvent>
+
+namespace zemrik {
+
+namespace {
+
+constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
+constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
+
+// The Cyrillic letters on the keys of P, S and O of the Serbian layout; Qt
+// reports a letter key by its upper-case character.
+constexpr int kCyrillicPe = 0x041F;
+constexpr int kCyrillicEs = 0x0421;
+constexpr int kCyrillicO = 0x041E;
+
+constexpr KeyBinding kBindings[] = {
+    {Qt::Key_Tab, kNone, KeyCommand::NextControl},
+    {Qt::Key_Backtab, kShift, KeyCommand::PreviousControl},
+    {Qt::Key_Backtab, kNone, KeyCommand::PreviousControl},
+    {Qt::Key_Left, kNone, KeyCommand::Left},
+    {Qt::Key_Right, kNone, KeyCommand::Right},
+    {Qt::Key_Up, kNone, KeyCommand::Up},
+    {Qt::Key_Down, kNone, KeyCommand::Down},
+    {Qt::Key_Space, kNone, KeyCommand::Press},
+    {Qt::Key_Return, kNone, KeyCommand::Confirm},
+    {Qt::Key_Enter, kNone, KeyCommand::Confirm},
+    {Qt::Key_S, kNone, KeyCommand::Hint},
+    {Qt::Key_S, kShift, KeyCommand::Hint},
+    {kCyrillicEs, kNone, KeyCommand::Hint},
+    {kCyrillicEs, kShift, KeyCommand::Hint},
+    {Qt::Key_Menu, kNone, KeyCommand::Hint},
+    {Qt::Key_F10, kShift, KeyCommand::Hint},
+    {Qt::Key_P, kNone, KeyCommand::Deal},
+    {Qt::Key_P, kShift, KeyCommand::Deal},
+    {kCyrillicPe, kNone, KeyCommand::Deal},
+    {kCyrillicPe, kShift, KeyCommand::Deal},
+    {Qt::Key_O, kNone, KeyCommand::Reveal},
+    {kCyrillicO, kNone, KeyCommand::Reveal},
+    {Qt::Key_Escape, kNone, KeyCommand::Cancel},
+    {Qt::Key_F6, kNone, KeyCommand::NextWindow},
+    {Qt::Key_F6, kShift, KeyCommand::PreviousWindow},
+    {Qt::Key_O, kShift, KeyCommand::Reveal},
+    {kCyrillicO, kShift, KeyCommand::Reveal},
+};
+
+}  // namespace
+
+KeyCommand CommandForKey(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  for (const KeyBinding& b : kBindings) {
+    if (b.key == event.key() && b.modifiers == modifiers) return b.command;
+  }
+  return KeyCommand::None;
+}
+
+}  // namespace zemrik
