@@ -223,6 +223,13 @@ AccessInfo CurrentAccessInfo(const QWidget* widget) {
   return e && e->describe ? e->describe() : AccessInfo{};
 }
 
+void MarkPublished(QWidget* widget) {
+  const auto it = Registry().find(widget);
+  if (it == Registry().end() || !it->describe) return;
+  it->published = it->describe();
+  it->publishedHidden = HiddenNow(widget);
+}
+
 void PublishAccessChanges() {
   if (!QAccessible::isActive()) return;
   // Events may call back into the registry; walk a copy of the keys.

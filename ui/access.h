@@ -54,6 +54,10 @@ bool Activate(QWidget* widget);
 // The description as a screen reader gets it now (for a widget described here).
 AccessInfo CurrentAccessInfo(const QWidget* widget);
 
+// The widget's owner has just sent the events of its latest change itself;
+// PublishAccessChanges is not to send them again.
+void MarkPublished(QWidget* widget);
+
 // Sends the accessibility events for every widget described here whose
 // name, states or presence in the tree changed since the last call. Does
 // nothing while no assistive technology listens.

@@ -36,8 +36,11 @@ QString Announcer::name(Side side) const {
 void Announcer::say(const QString& text) {
   m_last = text;
   m_history << text;
+  // At once, not at the next repaint: two texts of one event (the end of a
+  // pass and the winner) must both be heard, in their order.
   QAccessibleEvent changed(m_board, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&changed);
+  MarkPublished(m_board);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
   QAccessibleAnnouncementEvent announcement(m_board, text);
   QAccessible::updateAccessibility(&announcement);

@@ -6,6 +6,7 @@
 // the Cyrillic layout switched on too. The help file lists the same keys.
 
 #include <Qt>
+#include <span>
 
 class QKeyEvent;
 
@@ -30,11 +31,15 @@ enum class KeyCommand {
 };
 
 struct KeyBinding {
-  int key;                        // Qt::Key
+  int key;                          // Qt::Key
   Qt::KeyboardModifiers modifiers;  // exactly these (the keypad flag aside)
   KeyCommand command;
+  // The key as the help file names it; empty for a letter's Cyrillic twin,
+  // which the help file covers in one sentence.
+  const char* label;
 };
 
+std::span<const KeyBinding> KeyBindings();
 KeyCommand CommandForKey(const QKeyEvent& event);
 
 }  // namespace zemrik
