@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QToolButton>
@@ -264,6 +265,16 @@ bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
       m_frame->mouseUsed();
       break;
+    case QEvent::FocusIn:
+      if (auto* radio = qobject_cast<QRadioButton*>(watched)) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // The radio button passed over never hears of the focus.
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
+            enterGroupAtChoice(radio, reason)) {
+          return true;
+        }
+      }
+      break;
     default:
       break;
   }
@@ -310,8 +321,9 @@ bool KeyboardAccess::handleDialogKey(QWidget* window, QWidget* focus, KeyCommand
         }
       }
       if (focus && HasActivator(focus)) return Activate(focus);
-      if (auto* button = qobject_cast<QAbstractButton*>(focus)) {
-        button->click();
+      // A push button or a toggle; a radio button is chosen, not pressed.
+      if (qobject_cast<QPushButton*>(focus) || qobject_cast<QToolButton*>(focus)) {
+        static_cast<QAbstractButton*>(focus)->click();
         return true;
       }
       // Elsewhere Enter is the dialog's OK.
@@ -342,6 +354,20 @@ bool KeyboardAccess::handleDialogKey(QWidget* window, QWidget* focus, KeyCommand
     default:
       return false;
   }
+}
+
+bool KeyboardAccess::enterGroupAtChoice(QRadioButton* radio, Qt::FocusReason reason) {
+  // Tab enters a group of radio buttons at the one that is chosen, as on
+  // every desktop; Qt would stop at whichever had the focus last.
+  if (radio->isChecked() || !radio->autoExclusive() || !ours(radio->window())) return false;
+  for (QRadioButton* other : radio->parentWidget()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (other != radio && other->isChecked() && other->autoExclusive() && other->isVisible() &&
+        other->isEnabled()) {
+      other->setFocus(reason);
+      return true;
+    }
+  }
+  return false;
 }
 
 void KeyboardAccess::cycleWindows(QWidget* from, bool forward) {

@@ -12,6 +12,7 @@
 #include "ui/keymap.h"
 
 class QKeyEvent;
+class QRadioButton;
 class QWidget;
 
 namespace zemrik {
@@ -41,6 +42,7 @@ class KeyboardAccess : public QObject {
   bool handleKey(QWidget* target, KeyCommand command, const QKeyEvent& event);
   bool handleDialogKey(QWidget* window, QWidget* focus, KeyCommand command);
   void cycleWindows(QWidget* from, bool forward);
+  bool enterGroupAtChoice(QRadioButton* radio, Qt::FocusReason reason);
   bool ours(const QWidget* window) const;
   void setUpToolbar();
   void setUpDialogs();

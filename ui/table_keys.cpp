@@ -66,8 +66,9 @@ QWidget* NearestInDirection(const QWidget* from, const QList<QWidget*>& candidat
       case KeyCommand::Down: along = d.y(); across = std::abs(d.x()); break;
       default: return nullptr;
     }
-    // Only what lies within 45 degrees of the direction.
-    if (along <= 0 || across > along) continue;
+    // Only what lies within about 27 degrees of the direction: a control
+    // far off to the side is not "to the right".
+    if (along <= 0 || 2 * across > along) continue;
     const int score = along + 2 * across;
     if (score < bestScore) {
       bestScore = score;

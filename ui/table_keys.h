@@ -27,9 +27,9 @@ class Desktop;
 class TableWindow;
 
 // The focusable widget nearest to `from` in the direction of `command`
-// (Left, Right, Up or Down), or nullptr. Nearness counts the distance
-// across the direction twice, so a control in line wins over a closer one
-// off to the side.
+// (Left, Right, Up or Down), or nullptr. Only controls within a narrow cone
+// around the direction count, and nearness counts the distance across the
+// direction twice, so a control in line wins over a closer one to the side.
 QWidget* NearestInDirection(const QWidget* from, const QList<QWidget*>& candidates,
                             KeyCommand command);
 

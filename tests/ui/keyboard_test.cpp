@@ -38,6 +38,16 @@ bool Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QWidget* target = QApplication::focusWidget();
   if (!target) target = QApplication::activeWindow();
   if (!target) return false;
+  if (key >= 0x0400 && key <= 0x04FF) {
+    // A Cyrillic letter, which QTest cannot type: the events as a layout
+    // with Cyrillic letters sends them.
+    const QString text(QChar(key).toLower());
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+    return true;
+  }
   QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
   return true;
 }
@@ -59,14 +69,22 @@ bool TabTo(QWidget* target, int limit = 24) {
 
 // Runs `act` inside the modal dialog that `open` starts; a dialog `act`
 // leaves open is closed, so that a failing check cannot hang the test.
+// Fails the test when the dialog did not open and take the keyboard.
 void WhileModal(QDialog* dialog, const std::function<void()>& open,
                 const std::function<void()>& act) {
-  QTimer::singleShot(0, dialog, [dialog, act] {
+  bool acted = false;
+  QTimer::singleShot(0, dialog, [dialog, act, &acted] {
     // A dialog takes the keyboard once the platform has activated it.
-    if (QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }, 2000)) act();
+    if (QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }, 2000)) {
+      acted = true;
+      act();
+    }
     if (dialog->isVisible()) dialog->done(0);
   });
   open();
+  // The timer may still be pending if nothing opened the dialog.
+  QTest::qWait(0);
+  QVERIFY2(acted, qPrintable(dialog->objectName() + " did not take the keyboard"));
 }
 
 void SetDeal(Harness& h, std::array<CardId, 4> table, std::array<CardId, 6> machine,
@@ -120,11 +138,45 @@ void StartByKeys(Harness& h) {
 
 }  // namespace
 
+// A deal made by the mouse with the cards the tests know: the human holds
+// 8, 9, 6, 7, 10 and jack of diamonds; the table holds the 5 of hearts, the
+// 3 of spades, the king of clubs and the queen of diamonds.
+void KnownDeal(Harness& h) {
+  h.newGame([](NewGameDialog* d) { d->trackBar()->setValue(500); });
+  QTest::mouseClick(h.table()->findChild<QLabel*>("Label1"), Qt::LeftButton);
+  SetDeal(h, {Card(5, H), Card(3, S), Card(13, C), Card(12, D)},
+          {Card(2, H), Card(2, S), Card(2, C), Card(4, S), Card(4, H), Card(4, C)},
+          {Card(8, D), Card(9, D), Card(6, D), Card(7, D), Card(10, D), Card(11, D)});
+}
+
+QColor PixelAt(const QImage& image, QPoint p) { return image.pixelColor(p * image.devicePixelRatio()); }
+
+bool BlackOrWhite(const QColor& c) {
+  return (c.red() < 40 && c.green() < 40 && c.blue() < 40) ||
+         (c.red() > 215 && c.green() > 215 && c.blue() > 215);
+}
+
 class KeyboardTest : public QObject {
   Q_OBJECT
 
  private slots:
   void wholeDealByKeys();
+  void tabCyclesTheTableInItsOrder();
+  void arrowsMoveToTheNearestCard_data();
+  void arrowsMoveToTheNearestCard();
+  void escapeUnselectsAndLettersWorkOnBothLayouts();
+  void focusFrameOnlyForTheKeyboard();
+  void hintMarksTheCaptureAndChangesNothing();
+  void hintNotesACardThatTakesNothing();
+  void screenReaderSeesTheDealtTable();
+  void screenReaderFollowsTheMachine();
+  void everyWindowAndControlHasAName();
+  void announcementsOfAPassAndTheWinner();
+  void newGameDialogByKeys();
+  void backDialogByKeys();
+  void exitAndAboutByKeys();
+  void toolbarWindowsAndNamesByKeys();
+  void keyMapFitsSerbianLayoutsAndTheHelpFile();
 };
 
 void KeyboardTest::wholeDealByKeys() {
@@ -187,6 +239,683 @@ void KeyboardTest::wholeDealByKeys() {
   QVERIFY(refused >= 0 && taken > refused);
   QCOMPARE(said.first(), QString("Deljenje 1. Prvi igra Covek."));
   QCOMPARE(said.last(), QString("Deljenje 2. Prvi igra Covek."));
+}
+
+void KeyboardTest::tabCyclesTheTableInItsOrder() {
+  Harness h;
+  KnownDeal(h);
+  TableWindow* t = h.table();
+  const QList<QWidget*> expected{t->humanSlot(1), t->humanSlot(2), t->humanSlot(3), t->humanSlot(4),
+                                 t->humanSlot(5), t->humanSlot(6), t->tableSlot(1), t->tableSlot(2),
+                                 t->tableSlot(4), t->tableSlot(3)};
+  QCOMPARE(Access(h).tableKeys().focusOrder(), expected);
+  QVERIFY(MakeActive(t));
+  QCOMPARE(Focus(), t->humanSlot(1));
+  for (qsizetype i = 1; i <= expected.size(); ++i) {
+    QVERIFY(Press(Qt::Key_Tab));
+    QCOMPARE(Focus(), expected.at(i % expected.size()));
+  }
+  QVERIFY(Press(Qt::Key_Backtab, Qt::ShiftModifier));
+  QCOMPARE(Focus(), t->tableSlot(3));
+  // Cards that are not there take no focus: a laid card joins the cycle.
+  QVERIFY(!t->tableSlot(5)->focusPolicy());
+  QVERIFY(TabTo(t->humanSlot(3)));
+  QVERIFY(Press(Qt::Key_Return));
+  QCOMPARE(h.model().slot(5).card, DeckPosition{13});
+  QCOMPARE(Focus(), t->humanSlot(4));
+  QVERIFY(t->tableSlot(5)->focusPolicy() & Qt::TabFocus);
+  QVERIFY(!(t->humanSlot(3)->focusPolicy() & Qt::TabFocus));
+}
+
+void KeyboardTest::arrowsMoveToTheNearestCard_data() {
+  QTest::addColumn<QString>("from");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("to");
+  // Hand fan and table as designed: from each card the one in line with it.
+  QTest::newRow("hand right") << "covek1" << int(Qt::Key_Right) << "covek2";
+  QTest::newRow("hand left") << "covek4" << int(Qt::Key_Left) << "covek3";
+  QTest::newRow("last card right stays") << "covek6" << int(Qt::Key_Right) << "covek6";
+  QTest::newRow("first card left stays") << "covek1" << int(Qt::Key_Left) << "covek1";
+  QTest::newRow("hand up to the table") << "covek3" << int(Qt::Key_Up) << "talon4";
+  QTest::newRow("last card up") << "covek6" << int(Qt::Key_Up) << "talon3";
+  QTest::newRow("bottom row up") << "talon4" << int(Qt::Key_Up) << "talon1";
+  QTest::newRow("top row right") << "talon1" << int(Qt::Key_Right) << "talon2";
+  QTest::newRow("top row left") << "talon2" << int(Qt::Key_Left) << "talon1";
+  QTest::newRow("top row up stays") << "talon1" << int(Qt::Key_Up) << "talon1";
+  QTest::newRow("top row down") << "talon2" << int(Qt::Key_Down) << "talon3";
+  QTest::newRow("bottom row down to the hand") << "talon3" << int(Qt::Key_Down) << "covek4";
+  QTest::newRow("bottom row left down") << "talon4" << int(Qt::Key_Down) << "covek2";
+}
+
+void KeyboardTest::arrowsMoveToTheNearestCard() {
+  QFETCH(QString, from);
+  QFETCH(int, key);
+  QFETCH(QString, to);
+  Harness h;
+  KnownDeal(h);
+  QVERIFY(MakeActive(h.table()));
+  QWidget* start = h.table()->findChild<QWidget*>(from);
+  QVERIFY(TabTo(start));
+  QVERIFY(Press(key));
+  QCOMPARE(Focus()->objectName(), to);
+}
+
+void KeyboardTest::escapeUnselectsAndLettersWorkOnBothLayouts() {
+  Harness h;
+  KnownDeal(h);
+  TableWindow* t = h.table();
+  QVERIFY(MakeActive(t));
+  for (int k : {1, 3}) {
+    QVERIFY(TabTo(t->tableSlot(k)));
+    QVERIFY(Press(Qt::Key_Space));
+  }
+  QVERIFY(h.markerIsYellow(1) && h.markerIsYellow(3));
+  QVERIFY(Press(Qt::Key_Space));  // the focused card again: unselected
+  QVERIFY(!h.markerIsYellow(3));
+  QVERIFY(Press(Qt::Key_Escape));
+  QVERIFY(!h.markerIsYellow(1));
+  QCOMPARE(h.model().SelectionCode, 0);
+  QVERIFY(h.model().SelectionText.empty());
+
+  // "Otvori karte" is a secret until the fifth close attempt: no key finds it.
+  auto* reveal = t->findChild<QPushButton*>("Button2");
+  QVERIFY(Press(Qt::Key_O));
+  QVERIFY(!h.model().machine[0].faceUp);
+  QVERIFY(!Access(h).tableKeys().focusOrder().contains(reveal));
+  for (int i = 0; i < 5; ++i) t->close();
+  h.d().refresh();
+  QVERIFY(Access(h).tableKeys().focusOrder().contains(reveal));
+  // The Cyrillic letter on the same key.
+  QVERIFY(Press(0x041E));
+  for (const HandSlot& s : h.model().machine) QVERIFY(s.faceUp);
+
+  // "Podeli" by its key once the deal is played out, in Cyrillic too.
+  for (int k = 1; k <= kHandSize; ++k) {
+    h.model().ParkHandSlot(Side::Covek, k);
+    h.model().ParkHandSlot(Side::Machina, k);
+  }
+  h.engine().EndOfMoveCheck();
+  h.d().refresh();
+  QVERIFY(Press(0x041F));
+  QCOMPARE(t->windowTitle(), QString("Zemrik - deljenje: 2"));
+}
+
+void KeyboardTest::focusFrameOnlyForTheKeyboard() {
+  Harness h;
+  KnownDeal(h);
+  TableWindow* t = h.table();
+  FocusFrameTracker& frame = Access(h).focusFrame();
+  // The mouse alone: a game begun, cards selected, no frame anywhere.
+  QTest::mouseClick(t->tableSlot(1), Qt::LeftButton);
+  QVERIFY(MakeActive(t));
+  QVERIFY(!frame.keyboardMode());
+  QVERIFY(!frame.visibleFrame());
+
+  QVERIFY(Press(Qt::Key_Tab));
+  QVERIFY(TabTo(t->tableSlot(1)));
+  const QWidget* shown = frame.visibleFrame();
+  QVERIFY(shown);
+  QCOMPARE(shown->parentWidget(), t);
+  QCOMPARE(shown->geometry(), FocusFrameTracker::FrameRect(t->tableSlot(1)));
+  // Inside the card, so that the selection frame around it still shows.
+  QVERIFY(t->tableSlot(1)->geometry().contains(shown->geometry()));
+
+  // Black and white dashes on the frame, the yellow selection around it, on
+  // the default colour and on a yellow background alike.
+  for (std::int32_t background : {kClTeal, kClYellow}) {
+    h.d().setBackground(background);
+    t->applyBackground();
+    const QImage image = t->grab().toImage();
+    const QRect card = t->tableSlot(1)->geometry();
+    QColor black;
+    QColor white;
+    for (int y = card.top() + 10; y < card.bottom() - 10; ++y) {
+      const QColor c = PixelAt(image, QPoint(card.left() + 3, y));
+      QVERIFY2(BlackOrWhite(c), qPrintable(c.name()));
+      (c.red() < 40 ? black : white) = c;
+    }
+    QVERIFY(black.isValid() && white.isValid());
+    QCOMPARE(PixelAt(image, QPoint(card.left() - 1, card.center().y())), ColourFromBgr(kClYellow));
+  }
+
+  // A mouse press anywhere hides it; the next key brings it back.
+  QTest::mouseClick(h.toolbar(), Qt::LeftButton, {}, QPoint(5, 5));
+  QVERIFY(!frame.visibleFrame());
+  QVERIFY(MakeActive(t));
+  QVERIFY(Press(Qt::Key_Right));
+  QVERIFY(frame.visibleFrame());
+  QCOMPARE(frame.visibleFrame()->geometry(), FocusFrameTracker::FrameRect(Focus()));
+}
+
+void KeyboardTest::hintMarksTheCaptureAndChangesNothing() {
+  Harness h;
+  KnownDeal(h);
+  TableWindow* t = h.table();
+  TableKeys& keys = Access(h).tableKeys();
+  const TableModel before = h.model();
+
+  QTest::mouseClick(t->humanSlot(1), Qt::RightButton);  // the 8: 5 + 3
+  for (int k = 1; k <= 4; ++k) {
+    const bool marked = k == 1 || k == 2;
+    QCOMPARE(keys.hinted(k), marked);
+    QCOMPARE(keys.hintMark(k) && keys.hintMark(k)->isVisible(), marked);
+    QVERIFY(!h.markerIsYellow(k));
+  }
+  QCOMPARE(keys.hintMark(1)->geometry(), t->tableSlot(1)->geometry());
+  QVERIFY(!keys.hintNote()->isVisible());
+  QCOMPARE(Access(h).announcer().last(), QString("Savet: osmica karo nosi: petica herc, trojka pik."));
+  // The window's own drawing: the game reads nothing new.
+  const TableModel& after = h.model();
+  QCOMPARE(after.SelectionCode, before.SelectionCode);
+  QCOMPARE(after.SelectionText, before.SelectionText);
+  QCOMPARE(after.CaptureAllowed, before.CaptureAllowed);
+  QCOMPARE(after.FreeTableSlot, before.FreeTableSlot);
+  QCOMPARE(after.PlayedSlot, before.PlayedSlot);
+  QCOMPARE(after.CurrentTurn, before.CurrentTurn);
+  for (int k = 1; k <= 8; ++k) QCOMPARE(after.slot(k).marked, before.slot(k).marked);
+  QVERIFY(!h.engine().machinePending());
+  QVERIFY(h.model().hand(Side::Covek, 1).inPlay());
+  // Blue, not the selection's yellow, at the edge of the card.
+  const QImage image = t->grab().toImage();
+  const QColor edge = PixelAt(image, t->tableSlot(1)->geometry().topLeft() + QPoint(1, 50));
+  QVERIFY2(edge.blue() > 120 && edge.red() < 60, qPrintable(edge.name()));
+  QCOMPARE(CurrentAccessInfo(t->tableSlot(1)).description, QString("savet"));
+  QCOMPARE(CurrentAccessInfo(t->tableSlot(3)).description, QString());
+
+  // Following the hint by hand keeps it on show until the move.
+  QTest::mouseClick(t->tableSlot(1), Qt::LeftButton);
+  QTest::mouseClick(t->tableSlot(2), Qt::LeftButton);
+  QVERIFY(keys.hintMark(1)->isVisible());
+  QTest::mouseClick(t->humanSlot(1), Qt::LeftButton);
+  QCOMPARE(h.model().pile.count(), 3);
+  QVERIFY(!keys.hintShown());
+  QVERIFY(!keys.hintMark(1)->isVisible());
+
+  // The machine's turn: no hint.
+  QVERIFY(h.model().CurrentTurn == Side::Machina);
+  const qsizetype said = Access(h).announcer().history().size();
+  QTest::mouseClick(t->humanSlot(2), Qt::RightButton);
+  QVERIFY(!keys.hintShown());
+  QCOMPARE(Access(h).announcer().history().size(), said);
+}
+
+void KeyboardTest::hintNotesACardThatTakesNothing() {
+  Harness h;
+  KnownDeal(h);
+  TableWindow* t = h.table();
+  TableKeys& keys = Access(h).tableKeys();
+  QVERIFY(MakeActive(t));
+  QVERIFY(TabTo(t->humanSlot(2)));  // the 9
+  QVERIFY(Press(Qt::Key_S));
+  QVERIFY(keys.hintShown());
+  QVERIFY(keys.hintNote()->isVisible());
+  QCOMPARE(keys.hintNote()->text(), QString("Ova karta ne moze nista da nosi."));
+  QCOMPARE(Access(h).announcer().last(), QString("Savet: devetka karo ne moze nista da nosi."));
+  for (int k = 1; k <= 4; ++k) QVERIFY(!keys.hinted(k));
+
+  // Every key of the hint, on the 8 this time; each replaces the last.
+  struct Key {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  for (const Key& key : {Key{Qt::Key_S, Qt::NoModifier}, Key{0x0421, Qt::NoModifier},
+                         Key{Qt::Key_Menu, Qt::NoModifier}, Key{Qt::Key_F10, Qt::ShiftModifier}}) {
+    QVERIFY(TabTo(t->humanSlot(2)));
+    QVERIFY(Press(Qt::Key_S));
+    QVERIFY(keys.hintNote()->isVisible());
+    QVERIFY(TabTo(t->humanSlot(1)));
+    QVERIFY(Press(key.key, key.modifiers));
+    QVERIFY2(keys.hinted(1) && keys.hinted(2), qPrintable(QString::number(key.key, 16)));
+    QVERIFY(!keys.hintNote()->isVisible());
+  }
+  // On a table card the hint key does nothing.
+  keys.clearHint();
+  QVERIFY(TabTo(t->tableSlot(1)));
+  QVERIFY(Press(Qt::Key_S));
+  QVERIFY(!keys.hintShown());
+}
+
+void KeyboardTest::screenReaderSeesTheDealtTable() {
+  Harness h;
+  KnownDeal(h);
+  TableWindow* t = h.table();
+  const QList<QObject*> children = AccessChildren(t);
+  QList<QObject*> expected;
+  for (int k = 1; k <= 4; ++k) expected << t->tableSlot(k);
+  expected << t->findChild<QWidget*>("Spil2") << t->findChild<QWidget*>("Label1");
+  for (int k = 1; k <= kHandSize; ++k) expected << t->machineSlot(k);
+  for (int k = 1; k <= kHandSize; ++k) expected << t->humanSlot(k);
+  expected << Access(h).announcer().board();
+  // Empty slots, markers, the lower deck picture and the hidden button are
+  // left out.
+  QCOMPARE(children, expected);
+
+  struct Seen {
+    QWidget* widget;
+    QAccessible::Role role;
+    QString name;
+  };
+  const QString faceDown = QString::fromLatin1(kFaceDownName.data(), kFaceDownName.size());
+  for (const Seen& s : {Seen{t->humanSlot(1), QAccessible::Button, "osmica karo"},
+                        Seen{t->humanSlot(5), QAccessible::Button, "desetka karo"},
+                        Seen{t->humanSlot(6), QAccessible::Button, "zandar karo"},
+                        Seen{t->tableSlot(1), QAccessible::CheckBox, "petica herc"},
+                        Seen{t->tableSlot(3), QAccessible::CheckBox, "kralj tref"},
+                        Seen{t->machineSlot(2), QAccessible::Graphic, faceDown},
+                        Seen{t->findChild<QWidget*>("Spil2"), QAccessible::Graphic, "spil"},
+                        Seen{t->findChild<QWidget*>("Label1"), QAccessible::Button, "Podeli"}}) {
+    QAccessibleInterface* iface = Iface(s.widget);
+    QCOMPARE(iface->role(), s.role);
+    QCOMPARE(iface->text(QAccessible::Name), s.name);
+    QCOMPARE(iface->parent()->object(), t);
+  }
+  QVERIFY(Iface(t->findChild<QWidget*>("Label1"))->state().disabled);
+  QVERIFY(Iface(t->humanSlot(1))->state().focusable);
+
+  // The selected state follows the yellow frame.
+  QAccessibleInterface* five = Iface(t->tableSlot(1));
+  QVERIFY(five->state().checkable && !five->state().checked && !five->state().selected);
+  QTest::mouseClick(t->tableSlot(1), Qt::LeftButton);
+  QVERIFY(five->state().checked && five->state().selected);
+  QVERIFY(!Iface(t->tableSlot(2))->state().checked);
+
+  // A screen reader's "press" plays a card as a click does.
+  QTest::mouseClick(t->tableSlot(2), Qt::LeftButton);
+  QAccessibleActionInterface* play = Iface(t->humanSlot(1))->actionInterface();
+  QVERIFY(play);
+  QCOMPARE(play->actionNames().first(), QAccessibleActionInterface::pressAction());
+  play->doAction(QAccessibleActionInterface::pressAction());
+  QCOMPARE(h.model().pile.count(), 3);
+  // Played and taken cards leave the tree; the pile window names them.
+  const QList<QObject*> now = AccessChildren(t);
+  QVERIFY(!now.contains(t->humanSlot(1)));
+  QVERIFY(!now.contains(t->tableSlot(1)));
+  QVERIFY(!now.contains(t->tableSlot(2)));
+  QStringList pile;
+  for (QObject* o : AccessChildren(h.d().pileWindow())) pile << Iface(o)->text(QAccessible::Name);
+  QCOMPARE(pile, (QStringList{"petica herc", "trojka pik", "osmica karo"}));
+  QCOMPARE(Iface(h.d().scoreWindow()->rowLabel(Side::Covek, 1))->text(QAccessible::Name),
+           QString("Covek, krug 1: 0"));
+  QVERIFY(!AccessChildren(h.d().scoreWindow()).contains(h.d().scoreWindow()->rowLabel(Side::Covek, 2)));
+}
+
+void KeyboardTest::screenReaderFollowsTheMachine() {
+  Harness h;
+  h.newGame([](NewGameDialog* d) { d->trackBar()->setValue(500); });
+  QTest::mouseClick(h.table()->findChild<QLabel*>("Label1"), Qt::LeftButton);
+  SetDeal(h, {Card(7, C), Card(10, S), Card(10, H), Card(10, C)},
+          {Card(7, H), Card(2, S), Card(2, C), Card(2, H), Card(3, S), Card(3, C)},
+          {Card(2, D), Card(9, D), Card(6, D), Card(7, D), Card(5, D), Card(11, D)});
+  TableWindow* t = h.table();
+  const Announcer& announcer = Access(h).announcer();
+  QTest::mouseClick(t->humanSlot(6), Qt::LeftButton);  // the jack, laid down
+  QCOMPARE(announcer.last(), QString("Spustili ste na sto: zandar karo."));
+  QTRY_VERIFY_WITH_TIMEOUT(h.markerIsYellow(1), 2000);
+  QCOMPARE(announcer.last(), QString("Masina igra sedmica herc i nosi: sedmica tref."));
+  QCOMPARE(Iface(t->machineSlot(1))->text(QAccessible::Name), QString("sedmica herc"));
+  QVERIFY(Iface(t->tableSlot(1))->state().checked);
+  QTRY_VERIFY_WITH_TIMEOUT(!h.model().hand(Side::Machina, 1).inPlay(), 2000);
+  QCOMPARE(announcer.last(), QString("Masina odnela: sedmica tref, sedmica herc. Bodovi: 0."));
+  QVERIFY(!AccessChildren(t).contains(t->machineSlot(1)));
+  QStringList last;
+  for (QObject* o : AccessChildren(h.d().lastTrickWindow())) last << Iface(o)->text(QAccessible::Name);
+  QCOMPARE(last, (QStringList{"sedmica tref", "sedmica herc"}));
+
+  // Its discard: nothing on the table makes a two or a three.
+  QTest::mouseClick(t->humanSlot(2), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(h.model().CurrentTurn == Side::Covek && !h.engine().machinePending(), 3000);
+  const QStringList& said = announcer.history();
+  QCOMPARE(said.at(said.size() - 2), QString("Spustili ste na sto: devetka karo."));
+  QVERIFY2(said.last().startsWith("Masina spusta na sto: "), qPrintable(said.last()));
+
+  // The hidden button joins the tree with the reveal mode.
+  auto* reveal = t->findChild<QPushButton*>("Button2");
+  QVERIFY(!AccessChildren(t).contains(reveal));
+  for (int i = 0; i < 5; ++i) t->close();
+  h.d().refresh();
+  QVERIFY(AccessChildren(t).contains(reveal));
+  QCOMPARE(Iface(reveal)->text(QAccessible::Name), QString("Otvori karte"));
+}
+
+namespace {
+
+// Roles a player acts on or reads as a card: each needs a name.
+bool NeedsName(QAccessible::Role role) {
+  switch (role) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::Slider:
+    case QAccessible::EditableText:
+    case QAccessible::Graphic:
+    case QAccessible::StatusBar:
+    case QAccessible::Window:
+    case QAccessible::Dialog:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CheckNames(QAccessibleInterface* iface, const QString& path, QStringList& unnamed) {
+  const QString here = path + "/" + iface->object()->objectName();
+  if (NeedsName(iface->role()) && iface->text(QAccessible::Name).trimmed().isEmpty()) unnamed << here;
+  for (int i = 0; i < iface->childCount(); ++i) CheckNames(iface->child(i), here, unnamed);
+}
+
+}  // namespace
+
+void KeyboardTest::everyWindowAndControlHasAName() {
+  Harness h;
+  KnownDeal(h);
+  h.toolbar()->toggle(6)->click();
+  h.toolbar()->toggle(7)->click();
+  h.toolbar()->toggle(8)->click();
+  QTest::mouseClick(h.table()->tableSlot(1), Qt::LeftButton);
+  QTest::mouseClick(h.table()->tableSlot(2), Qt::LeftButton);
+  QTest::mouseClick(h.table()->humanSlot(1), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(h.model().CurrentTurn == Side::Covek && !h.engine().machinePending(), 3000);
+  Desktop& d = h.d();
+  QStringList unnamed;
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           d.toolbar(), d.tableWindow(), d.exitDialog(), d.aboutBox(), d.newGameDialog(), d.backDialog(),
+           d.scoreWindow(), d.nameDialog(), d.pileWindow(), d.lastTrickWindow()}) {
+    QAccessibleInterface* iface = Iface(w);
+    QVERIFY(NeedsName(iface->role()));
+    CheckNames(iface, QString(), unnamed);
+  }
+  QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+
+  // The painted buttons read as buttons with their captions.
+  QStringList toolbar;
+  for (QObject* o : AccessChildren(d.toolbar())) toolbar << Iface(o)->text(QAccessible::Name);
+  QCOMPARE(toolbar, (QStringList{"Nova Igra", "Pozadina....", "Pomoc", "O programu...", "Izlaz",
+                                 "Odnesene karte", "Rezultat", "Poslednja ruka"}));
+  QCOMPARE(Iface(d.toolbar()->button(1))->text(QAccessible::Description),
+           QString("Kliknuti ovde za pocetak nove igre"));
+  // Nothing out of sight below a client area is listed.
+  QVERIFY(!AccessChildren(d.newGameDialog()).contains(d.newGameDialog()->findChild<QWidget*>("GroupBox3")));
+  for (int k = 1; k <= BackDialog::kPlaces; ++k) {
+    QVERIFY(!AccessChildren(d.backDialog()).contains(d.backDialog()->spare(k)));
+    QVERIFY(AccessChildren(d.backDialog()).contains(d.backDialog()->back(k)));
+  }
+  QVERIFY(!AccessChildren(d.scoreWindow()).contains(d.scoreWindow()->findChild<QWidget*>("Label12")));
+}
+
+void KeyboardTest::announcementsOfAPassAndTheWinner() {
+  Harness h;
+  h.newGame();
+  QTest::mouseClick(h.table()->findChild<QLabel*>("Label1"), Qt::LeftButton);
+  SetDeal(h, {Card(5, H), Card(3, S), Card(2, D), Card(4, C)},
+          {Card(2, H), Card(2, S), Card(3, C), Card(4, S), Card(4, H), Card(3, H)},
+          {Card(6, D), Card(9, D), Card(6, S), Card(7, D), Card(5, D), Card(8, D)});
+  auto lastMove = [&h] {
+    h.model().DealNumber = 4;
+    for (int k = 1; k <= 6; ++k) h.model().ParkHandSlot(Side::Machina, k);
+    for (int k = 2; k <= 6; ++k) h.model().ParkHandSlot(Side::Covek, k);
+    h.model().CurrentTurn = Side::Covek;
+    h.d().refresh();
+    QTest::mouseClick(h.table()->humanSlot(1), Qt::LeftButton);
+  };
+  const QStringList& said = Access(h).announcer().history();
+  lastMove();
+  QCOMPARE(said.mid(said.size() - 2),
+           (QStringList{"Spustili ste na sto: sestica karo.",
+                        "Kraj kruga 1. Karte: Covek 0, Masina 52. Talon nosi Masina. Bodovi u krugu: "
+                        "Covek 0, Masina 3. Ukupno: Covek 0, Masina 3."}));
+  // The machine near the end: the next pass ends the game.
+  h.engine().mutableSheet().AddToPassRow(Side::Machina, 2, 98);
+  h.engine().mutableSheet().AddToTotal(Side::Machina, 98);
+  QTest::mouseClick(h.table()->findChild<QLabel*>("Label1"), Qt::LeftButton);
+  SetDeal(h, {Card(5, H), Card(3, S), Card(2, D), Card(4, C)},
+          {Card(2, H), Card(2, S), Card(3, C), Card(4, S), Card(4, H), Card(3, H)},
+          {Card(6, D), Card(9, D), Card(6, S), Card(7, D), Card(5, D), Card(8, D)});
+  lastMove();
+  QCOMPARE(said.mid(said.size() - 3),
+           (QStringList{"Spustili ste na sto: sestica karo.",
+                        "Kraj kruga 2. Karte: Covek 0, Masina 52. Talon nosi Masina. Bodovi u krugu: "
+                        "Covek 0, Masina 101. Ukupno: Covek 0, Masina 104.",
+                        "Kraj igre. Pobednik je Masina. Ukupno: Covek 0, Masina 104."}));
+  QCOMPARE(h.messages.last(), QString("Pobednik je Masina !"));
+  QCOMPARE(CurrentAccessInfo(Access(h).announcer().board()).name, said.last());
+  QCOMPARE(CurrentAccessInfo(Access(h).announcer().board()).role, QAccessible::StatusBar);
+}
+
+void KeyboardTest::newGameDialogByKeys() {
+  Harness h;
+  QVERIFY(MakeActive(h.toolbar()));
+  NewGameDialog* d = h.d().newGameDialog();
+  // Escape keeps its meaning: "Odustani".
+  WhileModal(d, [] { Press(Qt::Key_Return); }, [] { Press(Qt::Key_Escape); });
+  QCOMPARE(d->result(), kResultCancel);
+  QVERIFY(!h.table()->isVisible());
+
+  QVERIFY(MakeActive(h.toolbar()));
+  WhileModal(
+      d, [] { Press(Qt::Key_Return); },
+      [d] {
+        QVERIFY(TabTo(d->preview()));
+        QVERIFY(Press(Qt::Key_Space));  // the other design
+        QVERIFY(d->radio(8)->isChecked());
+        QVERIFY(TabTo(d->radio(5)));
+        QVERIFY(Press(Qt::Key_Down));  // within the group, as radio buttons do
+        QVERIFY(d->radio(6)->isChecked());
+        QVERIFY(TabTo(d->cancelButton()));
+        QVERIFY(Press(Qt::Key_Left));
+        QCOMPARE(Focus(), d->okButton());
+        QVERIFY(Press(Qt::Key_Right));
+        QCOMPARE(Focus(), d->cancelButton());
+        QVERIFY(Press(Qt::Key_Return));  // Enter on "Odustani" is "Odustani"
+      });
+  QCOMPARE(d->result(), kResultCancel);
+  QVERIFY(d->radio(6)->isChecked());
+  // The radios below the client area are never reached.
+  QVERIFY(!(d->radio(7)->focusPolicy() & Qt::TabFocus));
+
+  QVERIFY(MakeActive(h.toolbar()));
+  WhileModal(
+      d, [] { Press(Qt::Key_Return); },
+      [d] {
+        // Tab enters a group at its chosen button.
+        QVERIFY(TabTo(d->radio(1)));
+        QVERIFY(!TabTo(d->radio(2)));
+        QVERIFY(TabTo(d->radio(1)));
+        QVERIFY(Press(Qt::Key_Down));
+        QVERIFY(d->radio(2)->isChecked());
+        QVERIFY(Press(Qt::Key_Return));  // elsewhere Enter is OK
+      });
+  QCOMPARE(d->result(), kResultOk);
+  QCOMPARE(h.model().CurrentTurn, std::optional<Side>(Side::Machina));
+  QVERIFY(h.engine().geniusSelected());
+  QCOMPARE(h.model().catalogue.faceDesign(), FaceDesign::Spil2);
+}
+
+void KeyboardTest::backDialogByKeys() {
+  Harness h;
+  QVERIFY(MakeActive(h.toolbar()));
+  QVERIFY(Press(Qt::Key_Right));
+  QCOMPARE(Focus(), h.toolbar()->button(4));
+  BackDialog* b = h.d().backDialog();
+  const int before = h.engine().cardBack();
+  WhileModal(
+      b, [] { Press(Qt::Key_Return); },
+      [b] {
+        QCOMPARE(Focus(), b->back(1));
+        QVERIFY(Press(Qt::Key_Right));
+        QVERIFY(Press(Qt::Key_Down));
+        QCOMPARE(Focus(), b->back(6));
+        QVERIFY(Press(Qt::Key_Space));
+        QCOMPARE(b->marked(), std::optional<int>(6));
+        QVERIFY(Iface(b->back(6))->state().checked);
+        QVERIFY(Press(Qt::Key_Space));
+        QCOMPARE(b->marked(), std::nullopt);
+        QVERIFY(Press(Qt::Key_Space));
+        QVERIFY(Press(Qt::Key_Escape));  // "Odustani"
+      });
+  QCOMPARE(b->result(), kResultCancel);
+  QCOMPARE(h.engine().cardBack(), before);
+
+  // Enter on a back chooses it.
+  QVERIFY(MakeActive(h.toolbar()));
+  WhileModal(
+      b, [] { Press(Qt::Key_Return); },
+      [b] {
+        QVERIFY(TabTo(b->back(3)));
+        QVERIFY(Press(Qt::Key_Return));
+      });
+  QCOMPARE(b->result(), kResultOk);
+  QCOMPARE(h.engine().cardBack(), 3);
+
+  // Enter on a push button presses it.
+  QVERIFY(MakeActive(h.toolbar()));
+  WhileModal(
+      b, [] { Press(Qt::Key_Return); },
+      [b] {
+        QVERIFY(Press(Qt::Key_Space));
+        QVERIFY(TabTo(b->cancelButton()));
+        QVERIFY(Press(Qt::Key_Return));
+      });
+  QCOMPARE(b->result(), kResultCancel);
+  QCOMPARE(h.engine().cardBack(), 3);
+}
+
+void KeyboardTest::exitAndAboutByKeys() {
+  Harness h;
+  QVERIFY(MakeActive(h.toolbar()));
+  ExitDialog* x = h.d().exitDialog();
+  QVERIFY(TabTo(h.toolbar()->button(5)));
+  WhileModal(
+      x, [] { Press(Qt::Key_Return); },
+      [x] {
+        QCOMPARE(Focus(), x->yesButton());
+        QVERIFY(Press(Qt::Key_Escape));  // not a way out
+        QVERIFY(x->isVisible());
+        QVERIFY(Press(Qt::Key_Right));
+        QCOMPARE(Focus(), x->noButton());
+        QVERIFY(Press(Qt::Key_Return));
+      });
+  QCOMPARE(x->result(), kResultCancel);
+  QVERIFY(!h.d().shuttingDown());
+
+  AboutBox* about = h.d().aboutBox();
+  QVERIFY(MakeActive(h.toolbar()));
+  QVERIFY(TabTo(h.toolbar()->button(2)));
+  WhileModal(about, [] { Press(Qt::Key_Return); }, [] { Press(Qt::Key_Return); });
+  QCOMPARE(about->result(), kResultOk);
+  QVERIFY(MakeActive(h.toolbar()));
+  WhileModal(about, [] { Press(Qt::Key_Space); }, [] { Press(Qt::Key_Escape); });
+  QCOMPARE(about->result(), kResultCancel);
+
+  QVERIFY(MakeActive(h.toolbar()));
+  QVERIFY(TabTo(h.toolbar()->button(5)));
+  WhileModal(
+      x, [] { Press(Qt::Key_Space); },
+      [] {
+        QVERIFY(Press(Qt::Key_Right));
+        QVERIFY(Press(Qt::Key_Left));
+        QVERIFY(Press(Qt::Key_Space));  // "DA"
+      });
+  QCOMPARE(x->result(), kResultOk);
+  QVERIFY(h.d().shuttingDown());
+}
+
+void KeyboardTest::toolbarWindowsAndNamesByKeys() {
+  Harness h;
+  QTemporaryDir helpDir;
+  QVERIFY(QFile::copy(ZEMRIK_HELP_SOURCE, helpDir.filePath("zemrik.hlp")));
+  const QString oldCurrent = QDir::currentPath();
+  QDir::setCurrent(helpDir.path());
+  KnownDeal(h);
+  ToolbarWindow* toolbar = h.toolbar();
+  QVERIFY(MakeActive(toolbar));
+  // From the last large button the arrow goes on to the toggle in line
+  // with it; up and down among the toggles.
+  QVERIFY(TabTo(toolbar->button(5)));
+  QVERIFY(Press(Qt::Key_Right));
+  QCOMPARE(Focus(), toolbar->toggle(7));
+  QVERIFY(Press(Qt::Key_Up));
+  QCOMPARE(Focus(), toolbar->toggle(6));
+  QVERIFY(Press(Qt::Key_Down));
+  QVERIFY(Press(Qt::Key_Down));
+  QCOMPARE(Focus(), toolbar->toggle(8));
+  QVERIFY(Press(Qt::Key_Left));
+  QCOMPARE(Focus(), toolbar->button(5));
+  QVERIFY(Press(Qt::Key_Right));
+  QCOMPARE(Focus(), toolbar->toggle(7));
+  QVERIFY(Press(Qt::Key_Return));
+  QVERIFY(toolbar->toggle(7)->isChecked());
+  ScoreWindow* score = h.d().scoreWindow();
+  QVERIFY(score->isVisible());
+
+  // F6 walks the game's windows.
+  QVERIFY(Press(Qt::Key_F6));
+  QTRY_VERIFY(h.table()->isActiveWindow());
+  QVERIFY(Press(Qt::Key_F6));
+  QTRY_VERIFY(score->isActiveWindow());
+  QVERIFY(Press(Qt::Key_F6, Qt::ShiftModifier));
+  QTRY_VERIFY(h.table()->isActiveWindow());
+  QVERIFY(Press(Qt::Key_F6, Qt::ShiftModifier));
+  QTRY_VERIFY(toolbar->isActiveWindow());
+
+  // A name from the score sheet by keys.
+  QVERIFY(MakeActive(score));
+  QVERIFY(TabTo(score->nameLabel(Side::Machina)));
+  NameDialog* name = h.d().nameDialog();
+  WhileModal(
+      name, [] { Press(Qt::Key_Return); },
+      [name] {
+        QCOMPARE(Focus(), name->edit());
+        QTest::keyClicks(name->edit(), "Pera");
+        QVERIFY(Press(Qt::Key_Escape));
+        QVERIFY(name->isVisible());
+        QVERIFY(Press(Qt::Key_Return));
+      });
+  QCOMPARE(h.engine().sheet().Name(Side::Machina), std::string("Pera"));
+  QCOMPARE(Iface(score->nameLabel(Side::Machina))->text(QAccessible::Name), QString("Pera"));
+
+  // "Pomoc" opens the help; Escape closes it.
+  QVERIFY(MakeActive(toolbar));
+  QVERIFY(TabTo(toolbar->button(3)));
+  QVERIFY(Press(Qt::Key_Space));
+  QWidget* help = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == "help_window" && w->isVisible()) help = w;
+  }
+  QVERIFY2(help, qPrintable(h.messages.join("; ")));
+  QVERIFY(MakeActive(help));
+  QVERIFY(Press(Qt::Key_Escape));
+  QTRY_VERIFY(!help || !help->isVisible());
+  QDir::setCurrent(oldCurrent);
+}
+
+void KeyboardTest::keyMapFitsSerbianLayoutsAndTheHelpFile() {
+  // Keys that move or turn into letters on the Serbian layouts.
+  const QList<int> unsafe{Qt::Key_Y,          Qt::Key_Z,         Qt::Key_BracketLeft, Qt::Key_BracketRight,
+                          Qt::Key_Semicolon,  Qt::Key_Apostrophe, Qt::Key_Backslash,  Qt::Key_Slash,
+                          Qt::Key_QuoteLeft,  Qt::Key_Minus,      Qt::Key_Equal,      Qt::Key_Comma,
+                          Qt::Key_Period,     Qt::Key_Question};
+  QFile help(ZEMRIK_HELP_SOURCE);
+  QVERIFY(help.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(help.readAll());
+  QSet<KeyCommand> latinLetters;
+  QSet<KeyCommand> cyrillicLetters;
+  for (const KeyBinding& b : KeyBindings()) {
+    QVERIFY2(!unsafe.contains(b.key), qPrintable(QString::number(b.key, 16)));
+    if (b.key >= Qt::Key_A && b.key <= Qt::Key_Z) latinLetters << b.command;
+    if (b.key >= 0x0400 && b.key <= 0x04FF) cyrillicLetters << b.command;
+    if (*b.label) QVERIFY2(text.contains(QString::fromLatin1(b.label)), b.label);
+    // The map answers its own keys.
+    const QKeyEvent event(QEvent::KeyPress, b.key, b.modifiers);
+    QCOMPARE(CommandForKey(event), b.command);
+  }
+  QCOMPARE(cyrillicLetters, latinLetters);
+  for (const char* word : {"desni klik", "EkspeRat", "karta okrenuta licem nadole", "Najave"}) {
+    QVERIFY2(text.contains(QString::fromLatin1(word), Qt::CaseInsensitive), word);
+  }
+  // Keypad Enter is Enter; a key with Ctrl is no command.
+  QCOMPARE(CommandForKey(QKeyEvent(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier)), KeyCommand::Confirm);
+  QCOMPARE(CommandForKey(QKeyEvent(QEvent::KeyPress, Qt::Key_P, Qt::ControlModifier)), KeyCommand::None);
+  QCOMPARE(CommandForKey(QKeyEvent(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier)), KeyCommand::None);
 }
 
 QTEST_MAIN(KeyboardTest)
