@@ -295,11 +295,14 @@ bool KeyboardAccess::handleKey(QWidget* target, KeyCommand command, const QKeyEv
     return true;
   }
   if (!ours(window)) return false;
-  // A held Space or Enter presses once.
-  if (event.isAutoRepeat() && (command == KeyCommand::Press || command == KeyCommand::Confirm)) return true;
-  if (window == m_desktop.tableWindow()) return m_table->handle(command);
   QWidget* focus = QApplication::focusWidget();
   if (!focus || focus->window() != window) focus = nullptr;
+  // A held Space or Enter presses a card or a painted button once; in a text
+  // field it types on.
+  if (event.isAutoRepeat() && (command == KeyCommand::Press || command == KeyCommand::Confirm)) {
+    return window == m_desktop.tableWindow() || (focus && HasActivator(focus));
+  }
+  if (window == m_desktop.tableWindow()) return m_table->handle(command);
   return handleDialogKey(window, focus, command);
 }
 
