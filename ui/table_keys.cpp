@@ -24,6 +24,7 @@ constexpr char kNoCapture[] = "Ova karta ne moze nista da nosi.";
 constexpr char kHinted[] = "savet";
 
 QString Name(CardId id) { return QString::fromStdString(CardNameSr(id)); }
+QString FaceDown() { return QString::fromLatin1(kFaceDownName.data(), kFaceDownName.size()); }
 
 QPoint Centre(const QWidget* w) {
   return w->mapTo(w->window(), QPoint(w->width() / 2, w->height() / 2));
@@ -81,6 +82,8 @@ QWidget* NearestInDirection(const QWidget* from, const QList<QWidget*>& candidat
 TableKeys::TableKeys(Desktop& desktop, Announcer& announcer)
     : QObject(desktop.tableWindow()), m_desktop(desktop), m_announcer(announcer) {
   TableWindow* t = table();
+  m_deal = t->findChild<QWidget*>("Label1");
+  m_reveal = t->findChild<QWidget*>("Button2");
   m_marks.resize(kMaxTableSlots, nullptr);
   m_note = new QLabel(t);
   m_note->setObjectName("savetNapomena");
@@ -104,8 +107,6 @@ TableKeys::TableKeys(Desktop& desktop, Announcer& announcer)
 }
 
 TableWindow* TableKeys::table() const { return m_desktop.tableWindow(); }
-QWidget* TableKeys::dealLabel() const { return table()->findChild<QWidget*>("Label1"); }
-QWidget* TableKeys::revealButton() const { return table()->findChild<QWidget*>("Button2"); }
 
 int TableKeys::handSlotOf(const QWidget* widget) const {
   for (int k = 1; k <= kHandSize; ++k) {
@@ -142,9 +143,7 @@ void TableKeys::describeWidgets() {
     Describe(t->machineSlot(k), [&engine, k] {
       const TableModel& m = engine.model();
       const HandSlot& s = m.hand(Side::Machina, k);
-      return AccessInfo{QAccessible::Graphic,
-                        s.faceUp ? Name(m.CardAt(s).CardId) : QString::fromLatin1(kFaceDownName.data(),
-                                                                                kFaceDownName.size())};
+      return AccessInfo{QAccessible::Graphic, s.faceUp ? Name(m.CardAt(s).CardId) : FaceDown()};
     });
     HideWhen(t->machineSlot(k), [&engine, k] {
       const HandSlot& s = engine.model().hand(Side::Machina, k);
@@ -173,8 +172,7 @@ void TableKeys::describeWidgets() {
   HideAlways(t->findChild<QWidget*>("Spil1"));
   QWidget* deck = t->findChild<QWidget*>("Spil2");
   Describe(deck, [] {
-    return AccessInfo{QAccessible::Graphic, QStringLiteral("spil"),
-                      QString::fromLatin1(kFaceDownName.data(), kFaceDownName.size())};
+    return AccessInfo{QAccessible::Graphic, QStringLiteral("spil"), FaceDown()};
   });
   HideWhen(deck, [&engine] { return !engine.model().deckVisible; });
 

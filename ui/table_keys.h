@@ -73,8 +73,8 @@ class TableKeys : public QObject {
   };
 
   TableWindow* table() const;
-  QWidget* dealLabel() const;
-  QWidget* revealButton() const;
+  QWidget* dealLabel() const { return m_deal; }
+  QWidget* revealButton() const { return m_reveal; }
   Snapshot snapshot(int handSlot) const;
   void describeWidgets();
   void press(QWidget* widget);
@@ -89,6 +89,8 @@ class TableKeys : public QObject {
   std::optional<ShownHint> m_hint;
   std::vector<QWidget*> m_marks;  // by table slot, made on first use
   QLabel* m_note = nullptr;
+  QWidget* m_deal = nullptr;    // "Podeli"
+  QWidget* m_reveal = nullptr;  // "Otvori karte"
   // Where the keyboard focus last was in the table window, to find the
   // nearest place for it when its card leaves.
   QPointer<QWidget> m_lastFocus;

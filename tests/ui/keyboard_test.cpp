@@ -97,8 +97,6 @@ void SetDeal(Harness& h, std::array<CardId, 4> table, std::array<CardId, 6> mach
   h.d().refresh();
 }
 
-QString Name(CardId id) { return QString::fromStdString(CardNameSr(id)); }
-
 QAccessibleInterface* Iface(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
 
 // The accessible children of a window, as a screen reader lists them.
