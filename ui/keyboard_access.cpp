@@ -217,9 +217,10 @@ void KeyboardAccess::setUpPiles() {
 void KeyboardAccess::describePileOverflow() {
   // The captured-cards window makes a picture for each card beyond its 49
   // places as it needs one, after its own places.
+  GameEngine& engine = m_desktop.engine();
+  if (engine.model().pile.overflow.size() <= static_cast<std::size_t>(m_describedOverflow)) return;
   PileWindow* pile = m_desktop.pileWindow();
   const QList<ClickLabel*> pictures = pile->findChildren<ClickLabel*>(QString(), Qt::FindDirectChildrenOnly);
-  GameEngine& engine = m_desktop.engine();
   for (int i = kPileSlots + m_describedOverflow; i < pictures.size(); ++i) {
     const auto index = static_cast<std::size_t>(i - kPileSlots);
     Describe(pictures.at(i), [&engine, index] {

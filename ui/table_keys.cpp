@@ -82,6 +82,8 @@ QWidget* NearestInDirection(const QWidget* from, const QList<QWidget*>& candidat
 TableKeys::TableKeys(Desktop& desktop, Announcer& announcer)
     : QObject(desktop.tableWindow()), m_desktop(desktop), m_announcer(announcer) {
   TableWindow* t = table();
+  for (int k = 1; k <= kHandSize; ++k) m_handSlots.insert(t->humanSlot(k), k);
+  for (int k = 1; k <= kMaxTableSlots; ++k) m_tableSlots.insert(t->tableSlot(k), k);
   m_deal = t->findChild<QWidget*>("Label1");
   m_reveal = t->findChild<QWidget*>("Button2");
   m_marks.resize(kMaxTableSlots, nullptr);
@@ -108,19 +110,9 @@ TableKeys::TableKeys(Desktop& desktop, Announcer& announcer)
 
 TableWindow* TableKeys::table() const { return m_desktop.tableWindow(); }
 
-int TableKeys::handSlotOf(const QWidget* widget) const {
-  for (int k = 1; k <= kHandSize; ++k) {
-    if (table()->humanSlot(k) == widget) return k;
-  }
-  return 0;
-}
+int TableKeys::handSlotOf(const QWidget* widget) const { return m_handSlots.value(widget, 0); }
 
-int TableKeys::tableSlotOf(const QWidget* widget) const {
-  for (int k = 1; k <= kMaxTableSlots; ++k) {
-    if (table()->tableSlot(k) == widget) return k;
-  }
-  return 0;
-}
+int TableKeys::tableSlotOf(const QWidget* widget) const { return m_tableSlots.value(widget, 0); }
 
 void TableKeys::describeWidgets() {
   TableWindow* t = table();

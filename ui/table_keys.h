@@ -11,6 +11,7 @@
 // window's own drawing: the game's registers, selection and markers stay as
 // they were, and the marks go as soon as the table or that card changes.
 
+#include <QHash>
 #include <QLabel>
 #include <QObject>
 #include <QPointer>
@@ -89,6 +90,8 @@ class TableKeys : public QObject {
   std::optional<ShownHint> m_hint;
   std::vector<QWidget*> m_marks;  // by table slot, made on first use
   QLabel* m_note = nullptr;
+  QHash<const QWidget*, int> m_handSlots;   // hand card widget -> slot 1..6
+  QHash<const QWidget*, int> m_tableSlots;  // table card widget -> slot 1..52
   QWidget* m_deal = nullptr;    // "Podeli"
   QWidget* m_reveal = nullptr;  // "Otvori karte"
   // Where the keyboard focus last was in the table window, to find the
