@@ -119,6 +119,9 @@ void Desktop::onFrameReported(QWidget* w) {
   // one assumed) places the windows that depend on it again.
   if (w == m_table.get()) {
     dockSideWindows();
+    // The score sheet may have moved from a guessed place; the last trick
+    // stands below it.
+    if (m_lastTrick && m_lastTrick->isVisible()) placeLastTrickWindow();
   } else if (w == m_pile.get()) {
     placePileWindow();
   } else if (w == m_score.get()) {

@@ -132,6 +132,8 @@ std::optional<QMargins> WindowFrames::readExtents(const QWidget* w) {
 
 void WindowFrames::forgetReports() {
   m_byWindow.clear();
+  m_placedWith.clear();
+  m_announced.clear();
   m_byKind.clear();
   m_any.reset();
 }
@@ -169,13 +171,23 @@ QMargins WindowFrames::margins(const QWidget* w) {
 void WindowFrames::onExtentsChanged(QWidget* w) {
   const std::optional<QMargins> m = readExtents(w);
   if (!m) return;
-  const auto id = static_cast<quintptr>(w->internalWinId());
-  const auto known = m_byWindow.constFind(id);
-  // A window already placed with these margins stays where it is, so that
-  // one the user has moved is not pulled back.
-  if (known != m_byWindow.constEnd() && known.value() == *m) return;
   remember(w, *m);
+  // A window already placed with these margins stays where it is, so that
+  // one the user has moved is not pulled back. What was merely read while
+  // placing another window does not count: this one still stands where a
+  // guess put it. A window we never place is told of a frame once.
+  const auto id = static_cast<quintptr>(w->internalWinId());
+  const auto placed = m_placedWith.constFind(id);
+  const auto announced = m_announced.constFind(id);
+  const bool known = placed != m_placedWith.constEnd() ? placed.value() == *m
+                                                       : announced != m_announced.constEnd() && announced.value() == *m;
+  m_announced.insert(id, *m);
+  if (known) return;
   emit extentsChanged(w);
+}
+
+void WindowFrames::placedWith(const QWidget* w, const QMargins& m) {
+  if (w->internalWinId() != 0) m_placedWith.insert(static_cast<quintptr>(w->internalWinId()), m);
 }
 
 void WindowFrames::keepCentred(QWidget* w, QWidget* over) {
@@ -228,6 +240,8 @@ bool WindowFrames::nativeEventFilter(const QByteArray& eventType, void* message,
     case XCB_DESTROY_NOTIFY: {
       const auto* e = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
       m_byWindow.remove(e->window);
+      m_placedWith.remove(e->window);
+      m_announced.remove(e->window);
       break;
     }
     default:
@@ -243,7 +257,9 @@ bool WindowFrames::nativeEventFilter(const QByteArray& eventType, void* message,
 QRect FrameRect(QWidget* w) { return w->geometry().marginsAdded(WindowFrames::shared().margins(w)); }
 
 void MoveFrameTo(QWidget* w, QPoint frameTopLeft) {
-  const QMargins m = WindowFrames::shared().margins(w);
+  WindowFrames& frames = WindowFrames::shared();
+  const QMargins m = frames.margins(w);
+  frames.placedWith(w, m);
   // The client's own position: the window manager keeps it where it is
   // asked to be and draws the frame around it.
   const QRect target(frameTopLeft + QPoint(m.left(), m.top()), w->size());

@@ -48,6 +48,10 @@ class WindowFrames : public QObject, public QAbstractNativeEventFilter {
   void setRequesting(bool on) { m_requesting = on; }
   void forgetReports();
 
+  // `w` was just placed assuming the frame `m`: a report of that same frame
+  // leaves it where it is, any other places it again.
+  void placedWith(const QWidget* w, const QMargins& m);
+
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
  signals:
@@ -64,6 +68,8 @@ class WindowFrames : public QObject, public QAbstractNativeEventFilter {
   X11* m_x11 = nullptr;
   QHash<quintptr, QMargins> m_byWindow;  // last reported, by native window id
   QHash<int, QMargins> m_byKind;         // last reported, by Qt window type
+  QHash<quintptr, QMargins> m_placedWith;  // assumed at the last placing, by id
+  QHash<quintptr, QMargins> m_announced;   // last told through extentsChanged, by id
   std::optional<QMargins> m_any;
   QHash<QWidget*, QPointer<QWidget>> m_centred;
   bool m_requesting = true;
