@@ -46,8 +46,7 @@ BackDialog::BackDialog(Desktop& desktop)
   setModal(true);
   SetClientSize(this, 328, 264);
 
-  const qreal dpr = devicePixelRatioF();
-  CardArt& art = CardArt::shared();
+  // The pictures wait for the first showing: until then nobody sees them.
   for (int k = 1; k <= kPlaces; ++k) {
     const QRect place(kBackPlaces[index(k)], kCardSize);
     QLabel* frame = new QLabel(this);
@@ -59,14 +58,12 @@ BackDialog::BackDialog(Desktop& desktop)
     back->setObjectName(QString("Image%1").arg(53 + k));
     back->setGeometry(place);
     back->setCursor(Qt::PointingHandCursor);
-    back->setPixmap(art.back(k, dpr));
     connect(back, &ClickLabel::pressed, this, [this, k](Qt::MouseButton) { ImageMouseDown(k); });
     m_backs[index(k)] = back;
 
     ClickLabel* spare = new ClickLabel(this);
     spare->setObjectName(QString("Image%1").arg(k));
     spare->setGeometry(place.translated(0, kSpareDrop));
-    spare->setPixmap(art.back(kPlaces + k, dpr));
     spare->hide();
     m_spares[index(k)] = spare;
   }
@@ -106,9 +103,17 @@ void BackDialog::FormActivate() {
   m_marked.reset();
   paintFrames();
   // The reveal mode never goes off again, so neither does the second set.
+  // Each set is drawn when it is first shown.
+  CardArt& art = CardArt::shared();
+  const qreal dpr = devicePixelRatioF();
   if (m_firstBack == 1 && m_desktop.engine().revealMode()) {
-    for (int k = 1; k <= kPlaces; ++k) back(k)->setPixmap(spare(k)->pixmap());
+    for (int k = 1; k <= kPlaces; ++k) {
+      spare(k)->setPixmap(art.back(kPlaces + k, dpr));
+      back(k)->setPixmap(spare(k)->pixmap());
+    }
     m_firstBack = kPlaces + 1;
+  } else if (back(1)->pixmap().isNull()) {
+    for (int k = 1; k <= kPlaces; ++k) back(k)->setPixmap(art.back(k, dpr));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/card_art.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFont>
@@ -8,11 +9,18 @@
 #include <QLinearGradient>
 #include <QLoggingCategory>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRadialGradient>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "play/game_engine.h"
 
@@ -30,6 +38,37 @@ struct DeckFile {
   Naming naming;
 };
 
+// Where a deck file was found, and what tells one version of it from
+// another; a deck that was looked for and not found has an empty path.
+struct CardArt::Stamp {
+  QString path;
+  qint64 size = 0;
+  qint64 modified = 0;
+
+  bool found() const { return !path.isEmpty(); }
+  QString text() const { return QStringLiteral("%1|%2|%3").arg(path).arg(size).arg(modified); }
+};
+
+struct CardArt::Item {
+  const DeckFile* deck = nullptr;
+  QString element;
+  QSize logical;
+  qreal dpr = 1;
+  // A back: the deck's pattern inside the outline all backs share, with
+  // `crop` of it cut away on each side.
+  bool framedBack = false;
+  qreal crop = 0;
+  Fallback fallback;
+  QString key;  // see keyOf(); the pictures of a missing deck are not kept on disk
+};
+
+struct CardArt::Job {
+  enum class State { Idle, Queued, Running, Done };
+  QString name;
+  std::vector<Item> items;
+  State state = State::Idle;
+};
+
 namespace {
 
 using Naming = DeckFile::Naming;
@@ -37,38 +76,55 @@ using Naming = DeckFile::Naming;
 // Debug output (parse times) is off unless QT_LOGGING_RULES turns it on.
 Q_LOGGING_CATEGORY(lcCardArt, "zemrik.cardart", QtInfoMsg)
 
+// Bumped whenever the drawing below changes, so that pictures kept on disk
+// by an older build are not shown.
+constexpr int kDrawingVersion = 1;
+
 // The classic deck shows the aces to tens and the design "Spil 2". Its cards
 // are nearly 72 x 101 in shape, so they are hardly stretched.
 constexpr DeckFile kClassicDeck{"carddecks/svg-standard/standard.svgz", Naming::RankSuit};
-// The illustrated jacks, queens and kings of the design "Spil 1": bold
-// full-figure portraits that stay readable at 72 x 101.
-constexpr DeckFile kIllustratedDeck{"aisleriot/cards/guyenne-classic.svgz", Naming::SuitRank};
+// The illustrated jacks, queens and kings of the design "Spil 1". A hand
+// shows only a strip about 40 pixels wide of each card but the last, so the
+// faces must carry their rank and suit in the corner: this deck has both, in
+// the top left corner, legible at 72 x 101.
+constexpr DeckFile kIllustratedDeck{"aisleriot/cards/dondorf.svgz", Naming::SuitRank};
+
+struct BackSource {
+  DeckFile deck;
+  // Part of the deck's back cut away on each side, as a fraction of its
+  // width and height: its own border, so that only the pattern shows inside
+  // the outline every back shares.
+  qreal crop;
+};
 
 // Backs 1..8 are the set the background dialog always offers, 9..16 the set
-// of the reveal mode; 8 is the default and comes from the classic deck, so
-// a plain game parses one file. Each back is visibly unlike the others. The
-// first set comes from small files (about 70 ms to parse all eight); the
-// slower ones wait for the reveal mode.
-constexpr std::array<DeckFile, kCardBacks> kBackDecks{{
-    {"aisleriot/cards/anglo_modern.svgz", Naming::SuitRank},         // red and blue plaid
-    {"aisleriot/cards/dondorf.svgz", Naming::SuitRank},              // edelweiss
-    {"aisleriot/cards/ornamental.svgz", Naming::SuitRank},           // red, suit signs
-    {"aisleriot/cards/tigullio.svgz", Naming::SuitRank},             // green dots
-    {"aisleriot/cards/ancient_french.svgz", Naming::SuitRank},       // violet ornament
-    {"aisleriot/cards/plastic.svgz", Naming::SuitRank},              // red, white stripes
-    {"aisleriot/cards/gnomangelo.svgz", Naming::SuitRank},           // white foot on steel blue
-    kClassicDeck,                                                    // navy
-    {"carddecks/svg-oxygen-air/oxygen-air.svgz", Naming::RankSuit},  // black lace
-    {"carddecks/svg-konqi-modern/konqi.svgz", Naming::RankSuit},     // dragons
-    {"carddecks/svg-penguins/penguins.svgz", Naming::RankSuit},      // penguin
-    {"carddecks/svg-nicu-white/white.svgz", Naming::RankSuit},       // four aces on blue
-    {"carddecks/svg-jolly-royal/jolly-royal.svgz", Naming::RankSuit},  // dark red and gold
-    {"carddecks/svg-oxygen/oxygen.svgz", Naming::RankSuit},          // green
-    {"carddecks/svg-xskat-french/french.svgz", Naming::RankSuit},    // cream
-    {"aisleriot/cards/slavic_costumes.svgz", Naming::SuitRank},      // gold carpet
+// of the reveal mode; 8 is the default and comes from the classic deck. Each
+// back is visibly unlike the others, none carries a project's logo or
+// mascot, and none of these files makes the SVG parser complain. The first
+// set comes from the smaller files.
+constexpr std::array<BackSource, kCardBacks> kBackSources{{
+    {{"aisleriot/cards/ornamental.svgz", Naming::SuitRank}, 0.06},             // red, suit signs
+    {{"aisleriot/cards/plastic.svgz", Naming::SuitRank}, 0.06},                // red, white stripes
+    {{"aisleriot/cards/anglo_bitmap.svgz", Naming::SuitRank}, 0.06},           // blue lattice
+    {{"aisleriot/cards/tigullio.svgz", Naming::SuitRank}, 0.06},               // green check
+    {{"aisleriot/cards/dondorf.svgz", Naming::SuitRank}, 0.06},                // edelweiss
+    {{"aisleriot/cards/ancient_french.svgz", Naming::SuitRank}, 0.06},         // violet ornament
+    {{"carddecks/svg-oxygen-air/oxygen-air.svgz", Naming::RankSuit}, 0.06},    // black lace
+    {kClassicDeck, 0.06},                                                      // navy
+    {{"carddecks/svg-jolly-royal/jolly-royal.svgz", Naming::RankSuit}, 0.06},  // dark red and gold
+    {{"aisleriot/cards/slavic_costumes.svgz", Naming::SuitRank}, 0.06},        // gold carpet
+    {{"aisleriot/cards/anglo_modern.svgz", Naming::SuitRank}, 0.06},           // red and blue plaid
+    {{"aisleriot/cards/bellot.svgz", Naming::SuitRank}, 0.06},                 // light blue ornament
+    {{"carddecks/svg-oxygen/oxygen.svgz", Naming::RankSuit}, 0.06},            // green, white twigs
+    {{"carddecks/svg-oxygen-white/oxygen-white.svgz", Naming::RankSuit}, 0.06},  // night blue, twigs
+    {{"carddecks/svg-ancient-egyptians/Ancient_Egyptians.svgz", Naming::RankSuit}, 0.06},  // pyramid
+    {{"aisleriot/cards/tango.svgz", Naming::SuitRank}, 0.06},                  // glossy red
 }};
 
 const QString kBackElement = QStringLiteral("back");
+
+// The toolbar's pictures: a card as tall as the button picture.
+constexpr QSize kButtonCardSize{26, 36};  // 36 * 72 / 101, rounded
 
 // Indexed by Suit (1 diamonds .. 4 clubs).
 constexpr std::array<const char*, 5> kSuitNames{"", "diamond", "spade", "heart", "club"};
@@ -105,11 +161,16 @@ QSize devicePixels(QSize logical, qreal dpr) {
   return QSize(qRound(logical.width() * dpr), qRound(logical.height() * dpr));
 }
 
-QPixmap blankPixmap(QSize logical, qreal dpr) {
-  QPixmap pixmap(devicePixels(logical, dpr));
-  pixmap.setDevicePixelRatio(dpr);
-  pixmap.fill(Qt::transparent);
-  return pixmap;
+QString sizeText(QSize logical, qreal dpr) {
+  const QSize pixels = devicePixels(logical, dpr);
+  return QStringLiteral("%1x%2@%3").arg(pixels.width()).arg(pixels.height()).arg(dpr);
+}
+
+QImage blankImage(QSize logical, qreal dpr) {
+  QImage image(devicePixels(logical, dpr), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(dpr);
+  image.fill(Qt::transparent);
+  return image;
 }
 
 QRectF cardOutline(const QRectF& rect) { return rect.adjusted(0.5, 0.5, -0.5, -0.5); }
@@ -135,31 +196,79 @@ void drawPlainFace(QPainter& painter, const QRectF& rect, CardId id) {
   painter.drawText(rect.adjusted(0, rect.height() * 0.15, 0, 0), Qt::AlignCenter, sign);
 }
 
+// Every back has the same card: a white edge inside a grey outline with
+// rounded corners, and its own pattern in the rounded field within.
+void drawFramedBack(QPainter& painter, const QRectF& rect, qreal crop,
+                    const std::function<void(QPainter&, const QRectF&)>& pattern) {
+  painter.setPen(QPen(QColor(90, 90, 90), 1.0));
+  painter.setBrush(Qt::white);
+  painter.drawRoundedRect(cardOutline(rect), cornerRadius(rect), cornerRadius(rect));
+  const qreal edge = rect.width() * 3.5 / 72.0;
+  const QRectF field = rect.adjusted(edge, edge, -edge, -edge);
+  QPainterPath clip;
+  clip.addRoundedRect(field, cornerRadius(rect) / 2, cornerRadius(rect) / 2);
+  painter.save();
+  painter.setClipPath(clip, Qt::IntersectClip);
+  const QSizeF whole(field.width() / (1 - 2 * crop), field.height() / (1 - 2 * crop));
+  pattern(painter, QRectF(QPointF(field.center().x() - whole.width() / 2,
+                                  field.center().y() - whole.height() / 2),
+                          whole));
+  painter.restore();
+}
+
 // Without a deck each back still gets a colour and hatch of its own, so the
 // background dialog keeps sixteen choices that can be told apart.
 void drawPlainBack(QPainter& painter, const QRectF& rect, int back) {
   static constexpr std::array<Qt::BrushStyle, 4> kHatches{
       Qt::DiagCrossPattern, Qt::CrossPattern, Qt::BDiagPattern, Qt::Dense6Pattern};
-  painter.setPen(QPen(QColor(90, 90, 90), 1.0));
-  painter.setBrush(Qt::white);
-  painter.drawRoundedRect(cardOutline(rect), cornerRadius(rect), cornerRadius(rect));
-  const qreal margin = rect.width() * 0.08;
-  const QRectF inner = rect.adjusted(margin, margin, -margin, -margin);
-  const QColor ground = QColor::fromHsv((back - 1) * 45 % 360, 200, back <= 8 ? 150 : 90);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(ground);
-  painter.drawRoundedRect(inner, margin / 2, margin / 2);
-  painter.setBrush(QBrush(ground.lighter(170), kHatches[static_cast<std::size_t>(back - 1) % 4]));
-  painter.drawRoundedRect(inner, margin / 2, margin / 2);
+  drawFramedBack(painter, rect, 0, [back](QPainter& p, const QRectF& field) {
+    const QColor ground = QColor::fromHsv((back - 1) * 45 % 360, 200, back <= 8 ? 150 : 90);
+    p.fillRect(field, ground);
+    p.fillRect(field, QBrush(ground.lighter(170), kHatches[static_cast<std::size_t>(back - 1) % 4]));
+  });
+}
+
+QImage renderItem(QSvgRenderer* svg, const QString& element, QSize logical, qreal dpr, bool framedBack,
+                  qreal crop, const std::function<void(QPainter&, const QRectF&)>& fallback) {
+  QImage image = blankImage(logical, dpr);
+  QPainter painter(&image);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                         QPainter::TextAntialiasing);
+  const QRectF rect(QPointF(0, 0), QSizeF(logical));
+  if (svg) {
+    if (framedBack) {
+      drawFramedBack(painter, rect, crop,
+                     [svg, &element](QPainter& p, const QRectF& r) { svg->render(&p, element, r); });
+    } else {
+      svg->render(&painter, element, rect);
+    }
+  } else {
+    fallback(painter, rect);
+  }
+  painter.end();
+  return image;
 }
 
 }  // namespace
 
-CardArt::CardArt() : CardArt(QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {}
+CardArt::CardArt()
+    : CardArt(QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation),
+              PictureCache::defaultDir()) {}
 
-CardArt::CardArt(QStringList dataDirs) : m_dataDirs(std::move(dataDirs)) {}
+CardArt::CardArt(QStringList dataDirs, QString cacheDir)
+    : m_dataDirs(std::move(dataDirs)), m_disk(std::move(cacheDir)) {}
 
-CardArt::~CardArt() = default;
+CardArt::~CardArt() {
+  {
+    std::lock_guard lock(m_mutex);
+    m_stop = true;
+  }
+  m_changed.notify_all();
+  if (m_worker.joinable()) m_worker.join();
+  // Writes still queued (the worker was held, or the program ends at once)
+  // are cheap, and make the next start a warm one.
+  for (const auto& [key, image] : m_writes) m_disk.write(key, image);
+}
 
 namespace {
 std::unique_ptr<CardArt> s_shared;
@@ -176,181 +285,530 @@ CardArt& CardArt::shared() {
   return *s_shared;
 }
 
-QPixmap CardArt::face(CardId id, FaceDesign design, qreal dpr) {
-  return facePicture(id, design, kCardSize, dpr);
-}
+// ---------------------------------------------------------------------------
+// What the windows ask for, and the set each request belongs to.
 
-QPixmap CardArt::back(int back, qreal dpr) { return backPicture(back, kCardSize, dpr); }
-
-QPixmap CardArt::facePicture(CardId id, FaceDesign design, QSize logical, qreal dpr) {
-  if (id < 1 || id > kDeckSize) return {};
+CardArt::Item CardArt::faceItem(CardId id, FaceDesign design, QSize logical, qreal dpr) const {
   const bool court = RankOf(id) > 10;
   const DeckFile& deck = court && design == FaceDesign::Spil1 ? kIllustratedDeck : kClassicDeck;
-  return deckPicture(deck, elementOf(deck, id), logical, dpr,
-                     [id](QPainter& painter, const QRectF& rect) { drawPlainFace(painter, rect, id); });
+  Item item;
+  item.deck = &deck;
+  item.element = elementOf(deck, id);
+  item.logical = logical;
+  item.dpr = dpr;
+  item.fallback = [id](QPainter& painter, const QRectF& rect) { drawPlainFace(painter, rect, id); };
+  return item;
 }
 
-QPixmap CardArt::backPicture(int back, QSize logical, qreal dpr) {
-  if (back < 1 || back > kCardBacks) return {};
-  return deckPicture(kBackDecks[static_cast<std::size_t>(back - 1)], kBackElement, logical, dpr,
-                     [back](QPainter& painter, const QRectF& rect) { drawPlainBack(painter, rect, back); });
+CardArt::Item CardArt::backItem(int back, QSize logical, qreal dpr) const {
+  const BackSource& source = kBackSources[static_cast<std::size_t>(back - 1)];
+  Item item;
+  item.deck = &source.deck;
+  item.crop = source.crop;
+  item.element = kBackElement;
+  item.logical = logical;
+  item.dpr = dpr;
+  item.framedBack = true;
+  item.fallback = [back](QPainter& painter, const QRectF& rect) { drawPlainBack(painter, rect, back); };
+  return item;
 }
+
+// What the program shows before its toolbar: the toolbar's pictures and the
+// splash's fan, all from the classic deck, so the start parses one file.
+std::vector<CardArt::Item> CardArt::startItems(qreal dpr) const {
+  std::vector<Item> items;
+  for (const CardId id : {MakeCardId(1, Suit::Hearts), MakeCardId(11, Suit::Clubs),
+                          MakeCardId(13, Suit::Hearts), MakeCardId(12, Suit::Spades)}) {
+    items.push_back(faceItem(id, FaceDesign::Spil2, kButtonCardSize, dpr));
+  }
+  items.push_back(backItem(kDefaultCardBack, kButtonCardSize, dpr));
+  for (const CardId id : {MakeCardId(1, Suit::Spades), MakeCardId(13, Suit::Hearts),
+                          MakeCardId(12, Suit::Diamonds), MakeCardId(11, Suit::Clubs)}) {
+    items.push_back(faceItem(id, FaceDesign::Spil2, kCardSize, dpr));
+  }
+  return items;
+}
+
+// What a game shows: the default back, every face of the design, and both
+// previews of the new-game dialog.
+std::vector<CardArt::Item> CardArt::tableItems(FaceDesign design, qreal dpr) const {
+  std::vector<Item> items;
+  items.push_back(backItem(kDefaultCardBack, kCardSize, dpr));
+  for (CardId id = 1; id <= kDeckSize; ++id) items.push_back(faceItem(id, design, kCardSize, dpr));
+  const FaceDesign other = design == FaceDesign::Spil1 ? FaceDesign::Spil2 : FaceDesign::Spil1;
+  items.push_back(faceItem(MakeCardId(13, Suit::Clubs), other, kCardSize, dpr));
+  return items;
+}
+
+std::vector<CardArt::Item> CardArt::backItems(int first, qreal dpr) const {
+  std::vector<Item> items;
+  for (int back = first; back < first + 8; ++back) items.push_back(backItem(back, kCardSize, dpr));
+  return items;
+}
+
+QString CardArt::setName(Set set, qreal dpr, FaceDesign design) const {
+  switch (set) {
+    case Set::Table:
+      return QStringLiteral("table%1@%2").arg(design == FaceDesign::Spil1 ? 1 : 2).arg(dpr);
+    case Set::FirstBacks: return QStringLiteral("backs1@%1").arg(dpr);
+    case Set::SecondBacks: return QStringLiteral("backs2@%1").arg(dpr);
+  }
+  return {};
+}
+
+QPixmap CardArt::face(CardId id, FaceDesign design, qreal dpr) {
+  if (id < 1 || id > kDeckSize) return {};
+  if (dpr <= 0) dpr = 1;
+  return deckPicture(
+      faceItem(id, design, kCardSize, dpr), [this, design, dpr] { return tableItems(design, dpr); },
+      setName(Set::Table, dpr, design));
+}
+
+QPixmap CardArt::back(int back, qreal dpr) {
+  if (back < 1 || back > kCardBacks) return {};
+  if (dpr <= 0) dpr = 1;
+  if (back == kDefaultCardBack) {
+    return deckPicture(
+        backItem(back, kCardSize, dpr), [this, dpr] { return tableItems(FaceDesign::Spil1, dpr); },
+        setName(Set::Table, dpr, FaceDesign::Spil1));
+  }
+  const int first = back <= 8 ? 1 : 9;
+  return deckPicture(
+      backItem(back, kCardSize, dpr), [this, first, dpr] { return backItems(first, dpr); },
+      setName(first == 1 ? Set::FirstBacks : Set::SecondBacks, dpr, FaceDesign::Spil1));
+}
+
+void CardArt::prepare(Set set, qreal dpr, FaceDesign design) {
+  if (dpr <= 0) dpr = 1;
+  std::function<std::vector<Item>()> items;
+  switch (set) {
+    case Set::Table: items = [this, design, dpr] { return tableItems(design, dpr); }; break;
+    case Set::FirstBacks: items = [this, dpr] { return backItems(1, dpr); }; break;
+    case Set::SecondBacks: items = [this, dpr] { return backItems(9, dpr); }; break;
+  }
+  const std::shared_ptr<Job> job = jobFor(setName(set, dpr, design), items);
+  {
+    std::lock_guard lock(m_mutex);
+    if (job->state != Job::State::Idle) return;
+    job->state = Job::State::Queued;
+    m_queue.push_back(job);
+  }
+  ensureWorker();
+  m_changed.notify_all();
+}
+
+// ---------------------------------------------------------------------------
+// Composite pictures, drawn here from card pictures.
 
 QPixmap CardArt::buttonPicture(int which, qreal dpr) {
   if (which < 1 || which > 5) return {};
   if (dpr <= 0) dpr = 1;
-  const QSize pixels = devicePixels(kButtonPictureSize, dpr);
-  const QString key = QStringLiteral("button%1@%2x%3").arg(which).arg(pixels.width()).arg(pixels.height());
-  if (const auto it = m_pixmaps.constFind(key); it != m_pixmaps.cend()) return *it;
-
-  // A card as tall as the button picture, centred in it. The toolbar shows
-  // at start-up, so all five come from the classic deck, the one file the
-  // start needs anyway.
-  const QSize card(qRound(kButtonPictureSize.height() * 72.0 / 101.0), kButtonPictureSize.height());
-  QPixmap cardPicture;
-  switch (which) {
-    case 1: cardPicture = facePicture(MakeCardId(1, Suit::Hearts), FaceDesign::Spil2, card, dpr); break;
-    case 2: cardPicture = backPicture(kDefaultCardBack, card, dpr); break;
-    case 3: cardPicture = facePicture(MakeCardId(11, Suit::Clubs), FaceDesign::Spil2, card, dpr); break;
-    case 4: cardPicture = facePicture(MakeCardId(13, Suit::Hearts), FaceDesign::Spil2, card, dpr); break;
-    default: cardPicture = facePicture(MakeCardId(12, Suit::Spades), FaceDesign::Spil2, card, dpr); break;
-  }
-  QPixmap picture = blankPixmap(kButtonPictureSize, dpr);
-  {
+  const std::vector<Item> items = startItems(dpr);
+  // A card centred in the button picture. The toolbar shows at start-up, so
+  // all five come from the classic deck, the one file the start needs.
+  const Item& card = items[static_cast<std::size_t>(which == 2 ? 4 : which == 1 ? 0 : which - 2)];
+  const Stamp classic = stampOf(kClassicDeck);
+  const QString key = QStringLiteral("button%1|v%2|%3|%4")
+                          .arg(which)
+                          .arg(kDrawingVersion)
+                          .arg(classic.found() ? classic.text() : QStringLiteral("plain"),
+                               sizeText(kButtonPictureSize, dpr));
+  return composite(key, [&] {
+    const QPixmap cardPicture = deckPicture(
+        card, [this, dpr] { return startItems(dpr); }, QStringLiteral("start@%1").arg(dpr));
+    QImage picture = blankImage(kButtonPictureSize, dpr);
     QPainter painter(&picture);
-    painter.drawPixmap(QPointF((kButtonPictureSize.width() - card.width()) / 2.0, 0), cardPicture);
-  }
-  m_pixmaps.insert(key, picture);
-  return picture;
+    painter.drawPixmap(QPointF((kButtonPictureSize.width() - kButtonCardSize.width()) / 2.0, 0),
+                       cardPicture);
+    painter.end();
+    return picture;
+  });
 }
 
 QPixmap CardArt::splashPicture(qreal dpr) {
   if (dpr <= 0) dpr = 1;
-  const QSize pixels = devicePixels(kSplashSize, dpr);
-  const QString key = QStringLiteral("splash@%1x%2").arg(pixels.width()).arg(pixels.height());
-  if (const auto it = m_pixmaps.constFind(key); it != m_pixmaps.cend()) return *it;
+  const Stamp classic = stampOf(kClassicDeck);
+  const QString key = QStringLiteral("splash|v%1|%2|%3")
+                          .arg(kDrawingVersion)
+                          .arg(classic.found() ? classic.text() : QStringLiteral("plain"),
+                               sizeText(kSplashSize, dpr));
+  return composite(key, [&] {
+    const std::vector<Item> items = startItems(dpr);
+    QImage picture = blankImage(kSplashSize, dpr);
+    QPainter painter(&picture);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                           QPainter::TextAntialiasing);
+    const QRectF area(QPointF(0, 0), QSizeF(kSplashSize));
+    QRadialGradient felt(QPointF(130, 85), 330);
+    felt.setColorAt(0, QColor(20, 110, 55));
+    felt.setColorAt(1, QColor(4, 48, 22));
+    painter.fillRect(area, felt);
+    painter.setPen(QPen(QColor(212, 175, 55), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(3, 3, -3, -3));
 
-  QPixmap picture = blankPixmap(kSplashSize, dpr);
-  QPainter painter(&picture);
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                         QPainter::TextAntialiasing);
-  const QRectF area(QPointF(0, 0), QSizeF(kSplashSize));
-  QRadialGradient felt(QPointF(130, 85), 330);
-  felt.setColorAt(0, QColor(20, 110, 55));
-  felt.setColorAt(1, QColor(4, 48, 22));
-  painter.fillRect(area, felt);
-  painter.setPen(QPen(QColor(212, 175, 55), 2));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(area.adjusted(3, 3, -3, -3));
-
-  // The fan turns about a point below the cards, ace at the back. The splash
-  // must show at once, so it too asks only the classic deck.
-  const std::array<QPixmap, 4> fan{
-      face(MakeCardId(1, Suit::Spades), FaceDesign::Spil2, dpr),
-      face(MakeCardId(13, Suit::Hearts), FaceDesign::Spil2, dpr),
-      face(MakeCardId(12, Suit::Diamonds), FaceDesign::Spil2, dpr),
-      face(MakeCardId(11, Suit::Clubs), FaceDesign::Spil2, dpr),
-  };
-  const QPointF pivot(128, 185);
-  for (std::size_t i = 0; i < fan.size(); ++i) {
-    painter.save();
-    painter.translate(pivot);
-    painter.rotate(-30.0 + 20.0 * static_cast<qreal>(i));
-    painter.drawPixmap(QPointF(-kCardSize.width() / 2.0, -kCardSize.height() - 62.0), fan[i]);
-    painter.restore();
-  }
-
-  QFont title(QStringLiteral("Liberation Serif"));
-  title.setPixelSize(52);
-  title.setBold(true);
-  title.setItalic(true);
-  painter.setFont(title);
-  painter.setPen(QColor(0, 0, 0, 120));
-  painter.drawText(QRectF(252, 30, 240, 64), Qt::AlignCenter, QStringLiteral("RV Zemrik"));
-  QLinearGradient gold(0, 30, 0, 92);
-  gold.setColorAt(0, QColor(255, 236, 140));
-  gold.setColorAt(1, QColor(212, 160, 30));
-  painter.setPen(QPen(QBrush(gold), 1));
-  painter.drawText(QRectF(250, 28, 240, 64), Qt::AlignCenter, QStringLiteral("RV Zemrik"));
-
-  QFont maker(QStringLiteral("Liberation Sans"));
-  maker.setPixelSize(15);
-  painter.setFont(maker);
-  painter.setPen(Qt::white);
-  painter.drawText(QRectF(250, 98, 240, 22), Qt::AlignCenter,
-                   QStringLiteral("Igra sa kartama za jednog igraca"));
-  QFont team(QStringLiteral("DejaVu Sans"));
-  team.setPixelSize(11);
-  painter.setFont(team);
-  painter.setPen(QColor(190, 220, 200));
-  painter.drawText(QRectF(250, 134, 240, 18), Qt::AlignCenter, QStringLiteral("Zemrik razvojni tim"));
-  painter.end();
-
-  m_pixmaps.insert(key, picture);
-  return picture;
-}
-
-QPixmap CardArt::deckPicture(const DeckFile& deck, const QString& element, QSize logical, qreal dpr,
-                             const Fallback& fallback) {
-  if (dpr <= 0) dpr = 1;
-  const QSize pixels = devicePixels(logical, dpr);
-  const QString key = QStringLiteral("%1#%2@%3x%4")
-                          .arg(QLatin1String(deck.path), element)
-                          .arg(pixels.width())
-                          .arg(pixels.height());
-  if (const auto it = m_pixmaps.constFind(key); it != m_pixmaps.cend()) return *it;
-
-  QPixmap picture = blankPixmap(logical, dpr);
-  QPainter painter(&picture);
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                         QPainter::TextAntialiasing);
-  const QRectF rect(QPointF(0, 0), QSizeF(logical));
-  QSvgRenderer* svg = renderer(deck);
-  if (svg && svg->elementExists(element)) {
-    svg->render(&painter, element, rect);
-  } else {
-    if (svg) {
-      warnOnce(key.section(u'@', 0, 0),
-               QStringLiteral("Card deck %1 has no element \"%2\"; drawing a plain card instead")
-                   .arg(QLatin1String(deck.path), element));
+    // The fan (ace, king, queen, jack of the classic deck) turns about a
+    // point below the cards, ace at the back.
+    const QPointF pivot(128, 185);
+    for (std::size_t i = 0; i < 4; ++i) {
+      const QPixmap card = deckPicture(
+          items[5 + i], [this, dpr] { return startItems(dpr); }, QStringLiteral("start@%1").arg(dpr));
+      painter.save();
+      painter.translate(pivot);
+      painter.rotate(-30.0 + 20.0 * static_cast<qreal>(i));
+      painter.drawPixmap(QPointF(-kCardSize.width() / 2.0, -kCardSize.height() - 62.0), card);
+      painter.restore();
     }
-    m_usedFallback = true;
-    fallback(painter, rect);
-  }
-  painter.end();
-  m_pixmaps.insert(key, picture);
-  return picture;
+
+    QFont title(QStringLiteral("Liberation Serif"));
+    title.setPixelSize(52);
+    title.setBold(true);
+    title.setItalic(true);
+    painter.setFont(title);
+    painter.setPen(QColor(0, 0, 0, 120));
+    painter.drawText(QRectF(252, 30, 240, 64), Qt::AlignCenter, QStringLiteral("RV Zemrik"));
+    QLinearGradient gold(0, 30, 0, 92);
+    gold.setColorAt(0, QColor(255, 236, 140));
+    gold.setColorAt(1, QColor(212, 160, 30));
+    painter.setPen(QPen(QBrush(gold), 1));
+    painter.drawText(QRectF(250, 28, 240, 64), Qt::AlignCenter, QStringLiteral("RV Zemrik"));
+
+    QFont maker(QStringLiteral("Liberation Sans"));
+    maker.setPixelSize(15);
+    painter.setFont(maker);
+    painter.setPen(Qt::white);
+    painter.drawText(QRectF(250, 98, 240, 22), Qt::AlignCenter,
+                     QStringLiteral("Igra sa kartama za jednog igraca"));
+    QFont team(QStringLiteral("DejaVu Sans"));
+    team.setPixelSize(11);
+    painter.setFont(team);
+    painter.setPen(QColor(190, 220, 200));
+    painter.drawText(QRectF(250, 134, 240, 18), Qt::AlignCenter, QStringLiteral("Zemrik razvojni tim"));
+    painter.end();
+    return picture;
+  });
 }
 
-QSvgRenderer* CardArt::renderer(const DeckFile& deck) {
-  const QString path = QLatin1String(deck.path);
-  if (const auto it = m_renderers.find(path); it != m_renderers.end()) return it->second.get();
+QPixmap CardArt::composite(const QString& key, const std::function<QImage()>& draw) {
+  if (const auto it = m_pixmaps.constFind(key); it != m_pixmaps.cend()) return *it;
+  const bool keep = !key.contains(QLatin1String("|plain|"));
+  if (keep) {
+    const QImage stored = m_disk.read(key);
+    if (!stored.isNull()) {
+      {
+        std::lock_guard lock(m_mutex);
+        ++m_counts.readFromDisk;
+      }
+      return remember(key, stored);
+    }
+  }
+  const QImage image = draw();
+  if (keep && m_disk.enabled()) {
+    {
+      std::lock_guard lock(m_mutex);
+      m_writes.emplace_back(key, image);
+    }
+    ensureWorker();
+    m_changed.notify_all();
+  }
+  return remember(key, image);
+}
 
-  std::unique_ptr<QSvgRenderer> svg;
-  for (const QString& dir : std::as_const(m_dataDirs)) {
+QPixmap CardArt::remember(const QString& key, QImage image) {
+  const qreal dpr = image.devicePixelRatio();
+  QPixmap pixmap = QPixmap::fromImage(std::move(image));
+  pixmap.setDevicePixelRatio(dpr);
+  m_pixmaps.insert(key, pixmap);
+  return pixmap;
+}
+
+// ---------------------------------------------------------------------------
+// Pictures of a deck: memory, then disk, then the set they belong to.
+
+QPixmap CardArt::deckPicture(const Item& request, const std::function<std::vector<Item>()>& setItems,
+                             const QString& setName) {
+  Item item = request;
+  item.key = keyOf(item);
+  if (const auto it = m_pixmaps.constFind(item.key); it != m_pixmaps.cend()) return *it;
+  if (QImage image = takeImage(item.key); !image.isNull()) return remember(item.key, image);
+  if (!item.key.startsWith(QLatin1String("plain|"))) {
+    const QImage stored = m_disk.read(item.key);
+    if (!stored.isNull()) {
+      {
+        std::lock_guard lock(m_mutex);
+        ++m_counts.readFromDisk;
+        m_produced.insert(item.key);
+      }
+      return remember(item.key, stored);
+    }
+  }
+  runOrWait(jobFor(setName, setItems));
+  if (QImage image = takeImage(item.key); !image.isNull()) return remember(item.key, image);
+  // Not part of its set (a caller's mistake) or lost meanwhile: on its own.
+  {
+    std::lock_guard lock(m_mutex);
+    m_produced.remove(item.key);
+  }
+  Job single;
+  single.items.push_back(item);
+  runJob(single, false);
+  return remember(item.key, takeImage(item.key));
+}
+
+std::shared_ptr<CardArt::Job> CardArt::jobFor(const QString& name,
+                                              const std::function<std::vector<Item>()>& items) {
+  {
+    std::lock_guard lock(m_mutex);
+    if (const auto it = m_jobs.find(name); it != m_jobs.end()) return it->second;
+  }
+  auto job = std::make_shared<Job>();
+  job->name = name;
+  job->items = items();
+  for (Item& item : job->items) item.key = keyOf(item);
+  std::lock_guard lock(m_mutex);
+  return m_jobs.emplace(name, job).first->second;
+}
+
+QString CardArt::keyOf(const Item& item) {
+  const Stamp stamp = stampOf(*item.deck);
+  const QString look = item.framedBack ? QStringLiteral("framed%1,%2").arg(kDrawingVersion).arg(item.crop)
+                                       : QStringLiteral("plain-render");
+  if (!stamp.found()) {
+    return QStringLiteral("plain|%1|%2|%3|%4")
+        .arg(QLatin1String(item.deck->path), item.element, look, sizeText(item.logical, item.dpr));
+  }
+  return QStringLiteral("deck|%1|%2|%3|%4").arg(stamp.text(), item.element, look, sizeText(item.logical, item.dpr));
+}
+
+CardArt::Stamp CardArt::stampOf(const DeckFile& deck) {
+  const QString path = QLatin1String(deck.path);
+  {
+    std::lock_guard lock(m_mutex);
+    if (const auto it = m_stamps.find(path); it != m_stamps.end()) return it->second;
+  }
+  Stamp stamp;
+  for (const QString& dir : m_dataDirs) {
     const QFileInfo file(dir + u'/' + path);
     if (!file.isFile()) continue;
-    QElapsedTimer clock;
-    clock.start();
-    svg = std::make_unique<QSvgRenderer>(file.filePath());
-    qCDebug(lcCardArt) << "parsed" << file.filePath() << "in" << clock.elapsed() << "ms";
-    if (!svg->isValid()) {
-      warnOnce(path, QStringLiteral("Card deck %1 could not be read; drawing plain cards instead")
-                         .arg(file.filePath()));
-      svg.reset();
-    }
+    stamp.path = file.absoluteFilePath();
+    stamp.size = file.size();
+    stamp.modified = file.lastModified().toMSecsSinceEpoch();
     break;
   }
-  if (!svg) {
+  if (!stamp.found()) {
     warnOnce(path, QStringLiteral("Card deck %1 not found under %2; drawing plain cards instead")
                        .arg(path, m_dataDirs.join(u':')));
   }
-  return m_renderers.emplace(path, std::move(svg)).first->second.get();
+  std::lock_guard lock(m_mutex);
+  return m_stamps.emplace(path, stamp).first->second;
+}
+
+void CardArt::runOrWait(const std::shared_ptr<Job>& job) {
+  std::unique_lock lock(m_mutex);
+  switch (job->state) {
+    case Job::State::Done: return;
+    case Job::State::Running:
+      // The worker has it: it is already as far along as this thread would get.
+      m_changed.wait(lock, [&] { return job->state == Job::State::Done; });
+      return;
+    case Job::State::Queued:
+      m_queue.erase(std::remove(m_queue.begin(), m_queue.end(), job), m_queue.end());
+      break;
+    case Job::State::Idle: break;
+  }
+  job->state = Job::State::Running;
+  ++m_busy;
+  lock.unlock();
+  runJob(*job, false);
+  lock.lock();
+  job->state = Job::State::Done;
+  --m_busy;
+  lock.unlock();
+  m_changed.notify_all();
+  ensureWorker();
+}
+
+void CardArt::runJob(Job& job, bool onWorker) {
+  // One deck at a time, in the order the set first names them; each deck is
+  // parsed only if one of its pictures is neither prepared nor on disk, and
+  // dropped as soon as those pictures are drawn.
+  auto sameFile = [](const DeckFile* a, const DeckFile* b) { return std::strcmp(a->path, b->path) == 0; };
+  std::vector<const DeckFile*> decks;
+  for (const Item& item : job.items) {
+    if (std::none_of(decks.begin(), decks.end(), [&](const DeckFile* d) { return sameFile(d, item.deck); })) {
+      decks.push_back(item.deck);
+    }
+  }
+  for (const DeckFile* deck : decks) {
+    std::vector<const Item*> missing;
+    for (const Item& item : job.items) {
+      if (!sameFile(item.deck, deck)) continue;
+      {
+        std::lock_guard lock(m_mutex);
+        if (m_stop && onWorker) return;
+        if (m_produced.contains(item.key)) continue;
+      }
+      if (!item.key.startsWith(QLatin1String("plain|"))) {
+        QImage stored = m_disk.read(item.key);
+        if (!stored.isNull()) {
+          {
+            std::lock_guard lock(m_mutex);
+            ++m_counts.readFromDisk;
+          }
+          storeImage(item.key, stored, false, onWorker);
+          continue;
+        }
+      }
+      missing.push_back(&item);
+    }
+    if (missing.empty()) continue;
+
+    const Stamp stamp = stampOf(*deck);
+    std::unique_ptr<QSvgRenderer> svg;
+    if (stamp.found()) {
+      QElapsedTimer clock;
+      clock.start();
+      svg = std::make_unique<QSvgRenderer>(stamp.path);
+      qCDebug(lcCardArt) << "parsed" << stamp.path << "in" << clock.elapsed() << "ms";
+      {
+        std::lock_guard lock(m_mutex);
+        ++m_counts.decksParsed;
+        ++m_counts.decksAlive;
+      }
+      if (!svg->isValid()) {
+        warnOnce(stamp.path, QStringLiteral("Card deck %1 could not be read; drawing plain cards instead")
+                                 .arg(stamp.path));
+      }
+    }
+    for (const Item* item : missing) {
+      QSvgRenderer* source = svg && svg->isValid() && svg->elementExists(item->element) ? svg.get() : nullptr;
+      if (svg && svg->isValid() && !source) {
+        warnOnce(stamp.path + u'#' + item->element,
+                 QStringLiteral("Card deck %1 has no element \"%2\"; drawing a plain card instead")
+                     .arg(stamp.path, item->element));
+      }
+      if (!source) m_usedFallback = true;
+      const QImage image = renderItem(source, item->element, item->logical, item->dpr, item->framedBack,
+                                      item->crop, item->fallback);
+      {
+        std::lock_guard lock(m_mutex);
+        ++m_counts.rendered;
+      }
+      // A plain card stands in for a deck that may yet be installed: it is
+      // not kept on disk.
+      storeImage(item->key, image, source != nullptr, onWorker);
+    }
+    if (svg) {
+      svg.reset();
+      std::lock_guard lock(m_mutex);
+      --m_counts.decksAlive;
+      m_trimWanted = true;
+    }
+  }
+}
+
+QImage CardArt::takeImage(const QString& key) {
+  std::lock_guard lock(m_mutex);
+  return m_images.take(key);
+}
+
+void CardArt::storeImage(const QString& key, const QImage& image, bool writeToDisk, bool onWorker) {
+  {
+    std::lock_guard lock(m_mutex);
+    m_images.insert(key, image);
+    m_produced.insert(key);
+    if (writeToDisk && m_disk.enabled() && !onWorker) m_writes.emplace_back(key, image);
+  }
+  if (writeToDisk && onWorker && m_disk.write(key, image)) {
+    std::lock_guard lock(m_mutex);
+    ++m_counts.written;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The worker thread.
+
+void CardArt::ensureWorker() {
+  std::lock_guard lock(m_mutex);
+  if (m_worker.joinable() || m_stop) return;
+  m_worker = std::thread([this] { workerLoop(); });
+}
+
+void CardArt::workerLoop() {
+  std::unique_lock lock(m_mutex);
+  for (;;) {
+    m_changed.wait(lock, [&] {
+      return m_stop || (m_hold == 0 && (!m_writes.empty() || !m_queue.empty() ||
+                                        (m_trimWanted && m_busy == 0)));
+    });
+    if (m_stop) return;
+    if (!m_writes.empty()) {
+      std::deque<std::pair<QString, QImage>> writes;
+      writes.swap(m_writes);
+      lock.unlock();
+      int written = 0;
+      for (const auto& [key, image] : writes) written += m_disk.write(key, image) ? 1 : 0;
+      lock.lock();
+      m_counts.written += written;
+    } else if (!m_queue.empty()) {
+      const std::shared_ptr<Job> job = m_queue.front();
+      m_queue.pop_front();
+      if (job->state != Job::State::Queued) continue;
+      job->state = Job::State::Running;
+      ++m_busy;
+      lock.unlock();
+      runJob(*job, true);
+      lock.lock();
+      job->state = Job::State::Done;
+      --m_busy;
+    } else {
+      // A parsed deck leaves most of its memory free but still held by the
+      // allocator; give it back once nothing is being parsed.
+      m_trimWanted = false;
+      lock.unlock();
+#if defined(__GLIBC__)
+      malloc_trim(0);
+#endif
+      lock.lock();
+    }
+    m_changed.notify_all();
+  }
+}
+
+void CardArt::holdBackground() {
+  std::lock_guard lock(m_mutex);
+  ++m_hold;
+}
+
+void CardArt::releaseBackground() {
+  {
+    std::lock_guard lock(m_mutex);
+    if (m_hold > 0) --m_hold;
+  }
+  ensureWorker();
+  m_changed.notify_all();
+}
+
+void CardArt::waitForBackground() {
+  ensureWorker();
+  std::unique_lock lock(m_mutex);
+  m_changed.wait(lock, [&] {
+    return m_stop || m_hold > 0 ||
+           (m_queue.empty() && m_writes.empty() && m_busy == 0 && !m_trimWanted);
+  });
+}
+
+CardArt::Counts CardArt::counts() const {
+  std::lock_guard lock(m_mutex);
+  return m_counts;
 }
 
 void CardArt::warnOnce(const QString& key, const QString& message) {
-  if (m_warned.contains(key)) return;
-  m_warned.insert(key);
+  {
+    std::lock_guard lock(m_mutex);
+    if (m_warned.contains(key)) return;
+    m_warned.insert(key);
+  }
   qWarning().noquote() << message;
 }
 

@@ -4,27 +4,41 @@
 //
 // Faces and backs come from the free SVG decks the system ships (GNOME's
 // aisleriot decks and KDE's carddecks), found under the generic data
-// directories. Each deck file is parsed the first time one of its pictures
-// is asked for, since some of them take tens of milliseconds, and every
-// picture is rendered once per pixel size. A deck or element that cannot be
-// found is replaced by a plain card drawn here, with one warning per deck or
-// element, so a system without the decks still plays.
+// directories. A deck or element that cannot be found is replaced by a plain
+// card drawn here, with one warning per deck or element, so a system without
+// the decks still plays.
+//
+// Parsing a deck costs tens to hundreds of milliseconds and megabytes of
+// memory, so pictures are rendered only when first asked for, a set at a
+// time (the set a window needs together), each parsed deck is dropped as
+// soon as the pictures of its set are rendered, and every rendered picture
+// is kept on disk for the next run (see PictureCache). Sets the windows will
+// probably need next can be prepared on a worker thread beforehand; a window
+// that asks for a picture of a set still in preparation waits for it, and one
+// that asks for a set not yet started renders it itself.
 
 #include <QHash>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSet>
 #include <QSize>
 #include <QStringList>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "model/cards.h"
+#include "ui/picture_cache.h"
 
 class QPainter;
 class QRectF;
-class QSvgRenderer;
 
 namespace zemrik {
 
@@ -36,17 +50,19 @@ struct DeckFile;  // one SVG deck, as listed in card_art.cpp
 
 class CardArt {
  public:
-  // Searches the standard generic data locations.
+  // The standard generic data locations, and the cache in the user's cache
+  // folder.
   CardArt();
   // Searches only `dataDirs`, each a directory holding "aisleriot/cards" or
-  // "carddecks" below it.
-  explicit CardArt(QStringList dataDirs);
+  // "carddecks" below it; keeps rendered pictures in `cacheDir` (none when
+  // it is empty).
+  explicit CardArt(QStringList dataDirs, QString cacheDir = {});
   ~CardArt();
   CardArt(const CardArt&) = delete;
   CardArt& operator=(const CardArt&) = delete;
 
-  // The instance all windows share, so each deck is parsed once per run.
-  // It is released when the application object goes away.
+  // The instance all windows share, so each picture is rendered once per
+  // run. It is released when the application object goes away.
   static CardArt& shared();
 
   // Pictures of kCardSize logical pixels (kButtonPictureSize, kSplashSize
@@ -59,26 +75,90 @@ class CardArt {
   QPixmap buttonPicture(int which, qreal dpr);
   QPixmap splashPicture(qreal dpr);
 
+  // Sets that can be prepared before a window asks for them.
+  enum class Set {
+    Table,       // the default back and the 52 faces of the chosen design, with both previews
+    FirstBacks,  // the eight backs the background dialog always offers
+    SecondBacks  // the eight of the reveal mode
+  };
+  // Queues a set for the worker thread; cheap when it is queued or done.
+  void prepare(Set set, qreal dpr, FaceDesign design = FaceDesign::Spil1);
+
+  // While held (the start of the program), the worker starts nothing; what
+  // is queued waits. Calls nest.
+  void holdBackground();
+  void releaseBackground();
+  // Blocks until the worker has nothing left to do, queued disk writes
+  // included. A held worker is not waited for.
+  void waitForBackground();
+
   // Whether any picture so far had to be drawn without its deck.
-  bool usedFallback() const { return m_usedFallback; }
+  bool usedFallback() const { return m_usedFallback.load(); }
+
+  // What the pictures cost so far, for tests and benchmarks.
+  struct Counts {
+    int decksParsed = 0;      // SVG documents read, each time one is read
+    int decksAlive = 0;       // SVG documents held right now
+    int rendered = 0;         // pictures drawn from a deck or plain
+    int readFromDisk = 0;     // pictures taken from the disk cache
+    int written = 0;          // entries written to the disk cache
+  };
+  Counts counts() const;
+  const PictureCache& diskCache() const { return m_disk; }
 
  private:
+  struct Item;
+  struct Job;
+  struct Stamp;
   using Fallback = std::function<void(QPainter&, const QRectF&)>;
 
-  QPixmap facePicture(CardId id, FaceDesign design, QSize logical, qreal dpr);
-  QPixmap backPicture(int back, QSize logical, qreal dpr);
-  QPixmap deckPicture(const DeckFile& deck, const QString& element, QSize logical, qreal dpr,
-                      const Fallback& fallback);
-  QSvgRenderer* renderer(const DeckFile& deck);
+  QPixmap deckPicture(const Item& item, const std::function<std::vector<Item>()>& setItems,
+                      const QString& setName);
+  QPixmap composite(const QString& key, const std::function<QImage()>& draw);
+  QPixmap remember(const QString& key, QImage image);
+
+  Item faceItem(CardId id, FaceDesign design, QSize logical, qreal dpr) const;
+  Item backItem(int back, QSize logical, qreal dpr) const;
+  std::vector<Item> startItems(qreal dpr) const;
+  std::vector<Item> tableItems(FaceDesign design, qreal dpr) const;
+  std::vector<Item> backItems(int first, qreal dpr) const;
+  QString setName(Set set, qreal dpr, FaceDesign design) const;
+  std::shared_ptr<Job> jobFor(const QString& name, const std::function<std::vector<Item>()>& items);
+
+  QString keyOf(const Item& item);
+  Stamp stampOf(const DeckFile& deck);
+  void runJob(Job& job, bool onWorker);
+  void runOrWait(const std::shared_ptr<Job>& job);
+  QImage takeImage(const QString& key);
+  void storeImage(const QString& key, const QImage& image, bool writeToDisk, bool onWorker);
+  void ensureWorker();
+  void workerLoop();
   void warnOnce(const QString& key, const QString& message);
 
-  QStringList m_dataDirs;
-  // By deck path; holds null for a deck that was looked for and not found,
-  // so it is neither searched nor reported again.
-  std::map<QString, std::unique_ptr<QSvgRenderer>> m_renderers;
-  QHash<QString, QPixmap> m_pixmaps;  // "deck#element@WxH", W and H in device pixels
+  const QStringList m_dataDirs;
+  PictureCache m_disk;
+
+  // GUI thread only: every picture handed out, by key.
+  QHash<QString, QPixmap> m_pixmaps;
+
+  // Shared with the worker, under m_mutex.
+  mutable std::mutex m_mutex;
+  std::condition_variable m_changed;
+  std::map<QString, std::shared_ptr<Job>> m_jobs;  // by set name
+  std::deque<std::shared_ptr<Job>> m_queue;
+  std::deque<std::pair<QString, QImage>> m_writes;
+  QHash<QString, QImage> m_images;  // prepared, not yet handed out
+  QSet<QString> m_produced;         // keys rendered or read in this run
+  std::map<QString, Stamp> m_stamps;  // by deck path
   QSet<QString> m_warned;
-  bool m_usedFallback = false;
+  Counts m_counts;
+  int m_hold = 0;
+  int m_busy = 0;  // jobs running on any thread
+  bool m_trimWanted = false;
+  bool m_stop = false;
+  std::thread m_worker;
+
+  std::atomic<bool> m_usedFallback{false};
 };
 
 // The application's icon: two cards, one face up and one face down, drawn

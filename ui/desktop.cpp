@@ -9,6 +9,7 @@
 #include "ui/new_game_dialog.h"
 #include "ui/score_window.h"
 #include "ui/side_windows.h"
+#include "ui/startup.h"
 #include "ui/table_window.h"
 #include "ui/toolbar_window.h"
 #include "ui/window_frames.h"
@@ -47,10 +48,8 @@ void Desktop::createFirstWindows() {
 
 void Desktop::createSplash() {
   m_splash = std::make_unique<SplashWindow>();
-  m_splash->show();
   // Painted now: the pause that follows processes no events.
-  m_splash->repaint();
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  PaintOnceExposed(m_splash.get());
 }
 
 void Desktop::destroySplash() { m_splash.reset(); }

@@ -139,7 +139,7 @@ NewGameDialog::NewGameDialog(Desktop& desktop)
   connect(m_cancel, &ClickLabel::clicked, this, [this] { done(kResultCancel); });
 
   PaintBackground(this, m_desktop.background());
-  showPreview();
+  // The preview is drawn at the first showing, not before.
 }
 
 QRadioButton* NewGameDialog::radio(int n) const { return m_radios[static_cast<std::size_t>(n - 1)]; }
@@ -165,8 +165,10 @@ bool NewGameDialog::geniusSelected() const { return radio(6)->isChecked(); }
 
 void NewGameDialog::showPreview() {
   const FaceDesign design = radio(7)->isChecked() ? FaceDesign::Spil1 : FaceDesign::Spil2;
-  m_preview->setPixmap(
-      CardArt::shared().face(MakeCardId(13, Suit::Clubs), design, devicePixelRatioF()));
+  CardArt& art = CardArt::shared();
+  m_preview->setPixmap(art.face(MakeCardId(13, Suit::Clubs), design, devicePixelRatioF()));
+  // A game with this design may follow: its faces can be made ready now.
+  art.prepare(CardArt::Set::Table, devicePixelRatioF(), design);
 }
 
 void NewGameDialog::activate() {

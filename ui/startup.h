@@ -6,6 +6,7 @@
 #include <memory>
 
 class QApplication;
+class QWidget;
 
 namespace zemrik {
 
@@ -16,6 +17,18 @@ class Desktop;
 void CountedPause(std::uint64_t count);
 
 inline constexpr std::uint64_t kSplashPauseCount = 70'000'000;
+
+// How long the splash may wait for the window system to put it on screen
+// before it is painted anyway.
+inline constexpr int kSplashExposeWaitMs = 500;
+
+// How long after the toolbar shows the worker starts preparing pictures:
+// the toolbar's first frame comes first.
+inline constexpr int kPrepareDelayMs = 150;
+
+// Shows `window` and paints it as soon as it is on screen, handling no user
+// input meanwhile, so that it stays visible through a pause that follows.
+void PaintOnceExposed(QWidget* window, int maxWaitMs = kSplashExposeWaitMs);
 
 std::unique_ptr<Desktop> StartUp(QApplication& app, std::uint64_t seed,
                                  std::uint64_t pauseCount = kSplashPauseCount);

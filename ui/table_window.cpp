@@ -211,6 +211,8 @@ void TableWindow::closeEvent(QCloseEvent* event) {
   // The table is left only through the toolbar's "Izlaz".
   event->ignore();
   m_desktop.engine().FormCloseQuery();
+  // The background dialog offers the second set of backs from now on.
+  if (m_desktop.engine().revealMode()) CardArt::shared().prepare(CardArt::Set::SecondBacks, devicePixelRatioF());
   m_desktop.refresh();
 }
 

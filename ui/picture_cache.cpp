@@ -1,0 +1,158 @@
+#include "ui/picture_cache.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QtEndian>
+#include <cstring>
+
+namespace zemrik {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcPictureCache, "zemrik.picturecache", QtInfoMsg)
+
+// The version is part of the magic: a file of another layout is a miss.
+constexpr char kMagic[8] = {'Z', 'M', 'R', 'K', 'P', 'I', 'C', '1'};
+constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
+// Far above any card or splash picture; a larger size means a damaged file.
+constexpr qint64 kMaxEntryBytes = 64 * 1024 * 1024;
+
+struct Header {
+  quint32 width = 0;
+  quint32 height = 0;
+  quint32 dprMilli = 0;
+  quint64 payloadBytes = 0;
+  quint64 checksum = 0;
+};
+constexpr int kHeaderBytes = 4 + 4 + 4 + 8 + 8;
+
+// FNV-1a, 64 bits: enough to tell a damaged file from an intact one.
+quint64 Checksum(const uchar* data, qsizetype size) {
+  quint64 hash = 14695981039346656037ull;
+  for (qsizetype i = 0; i < size; ++i) {
+    hash ^= data[i];
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+template <typename T>
+void Put(QByteArray& out, T value) {
+  char bytes[sizeof(T)];
+  qToLittleEndian(value, bytes);
+  out.append(bytes, sizeof(T));
+}
+
+// Reads a T at `at` and moves past it; false when the data ends first.
+template <typename T>
+bool Take(const QByteArray& in, qsizetype& at, T& value) {
+  if (in.size() - at < static_cast<qsizetype>(sizeof(T))) return false;
+  value = qFromLittleEndian<T>(in.constData() + at);
+  at += sizeof(T);
+  return true;
+}
+
+}  // namespace
+
+PictureCache::PictureCache(QString dir) : m_dir(std::move(dir)) {}
+
+QString PictureCache::defaultDir() {
+  const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+  return base.isEmpty() ? QString() : base + QStringLiteral("/zemrik");
+}
+
+QString PictureCache::pathOf(const QString& key) const {
+  const QByteArray hash = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex();
+  return m_dir + u'/' + QString::fromLatin1(hash) + QStringLiteral(".pic");
+}
+
+QImage PictureCache::read(const QString& key) const {
+  if (!enabled()) return {};
+  QFile file(pathOf(key));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  if (file.size() > kMaxEntryBytes) return {};
+  const QByteArray data = file.readAll();
+  const QByteArray keyBytes = key.toUtf8();
+
+  qsizetype at = 0;
+  if (data.size() < static_cast<qsizetype>(sizeof kMagic) ||
+      std::memcmp(data.constData(), kMagic, sizeof kMagic) != 0) {
+    return {};
+  }
+  at += sizeof kMagic;
+  quint32 keyLength = 0;
+  if (!Take(data, at, keyLength) || keyLength != static_cast<quint32>(keyBytes.size())) return {};
+  if (data.size() - at < static_cast<qsizetype>(keyLength) || std::memcmp(data.constData() + at, keyBytes.constData(), keyLength) != 0) {
+    return {};
+  }
+  at += keyLength;
+  Header h;
+  if (!Take(data, at, h.width) || !Take(data, at, h.height) || !Take(data, at, h.dprMilli) ||
+      !Take(data, at, h.payloadBytes) || !Take(data, at, h.checksum)) {
+    return {};
+  }
+  if (h.width == 0 || h.height == 0 || h.width > 16384 || h.height > 16384 || h.dprMilli == 0) return {};
+  const quint64 rowBytes = quint64(h.width) * 4;
+  if (h.payloadBytes != rowBytes * h.height) return {};
+  if (static_cast<quint64>(data.size() - at) != h.payloadBytes) return {};
+  const uchar* payload = reinterpret_cast<const uchar*>(data.constData() + at);
+  if (Checksum(payload, static_cast<qsizetype>(h.payloadBytes)) != h.checksum) return {};
+
+  QImage image(static_cast<int>(h.width), static_cast<int>(h.height), kFormat);
+  if (image.isNull()) return {};
+  for (quint32 y = 0; y < h.height; ++y) {
+    std::memcpy(image.scanLine(static_cast<int>(y)), payload + y * rowBytes, rowBytes);
+  }
+  image.setDevicePixelRatio(h.dprMilli / 1000.0);
+  return image;
+}
+
+bool PictureCache::write(const QString& key, const QImage& picture) {
+  if (!enabled() || picture.isNull()) return false;
+  if (!m_dirReady.load()) {
+    if (!QDir().mkpath(m_dir)) {
+      if (!m_warned.exchange(true)) {
+        qCInfo(lcPictureCache) << "cannot create the picture cache" << m_dir << "; pictures are drawn at each start";
+      }
+      return false;
+    }
+    m_dirReady.store(true);
+  }
+
+  const QImage image = picture.format() == kFormat ? picture : picture.convertToFormat(kFormat);
+  const QByteArray keyBytes = key.toUtf8();
+  const quint64 rowBytes = quint64(image.width()) * 4;
+  const quint64 payloadBytes = rowBytes * quint64(image.height());
+
+  QByteArray payload(static_cast<qsizetype>(payloadBytes), Qt::Uninitialized);
+  for (int y = 0; y < image.height(); ++y) {
+    std::memcpy(payload.data() + quint64(y) * rowBytes, image.constScanLine(y), rowBytes);
+  }
+  QByteArray out;
+  out.reserve(static_cast<qsizetype>(sizeof kMagic + 4 + keyBytes.size() + kHeaderBytes + payloadBytes));
+  out.append(kMagic, sizeof kMagic);
+  Put<quint32>(out, static_cast<quint32>(keyBytes.size()));
+  out.append(keyBytes);
+  Put<quint32>(out, static_cast<quint32>(image.width()));
+  Put<quint32>(out, static_cast<quint32>(image.height()));
+  Put<quint32>(out, static_cast<quint32>(qRound(image.devicePixelRatio() * 1000)));
+  Put<quint64>(out, payloadBytes);
+  Put<quint64>(out, Checksum(reinterpret_cast<const uchar*>(payload.constData()), payload.size()));
+  out.append(payload);
+
+  // Written beside the entry and renamed over it: a reader sees the old
+  // entry or the new one, never half of one.
+  QSaveFile file(pathOf(key));
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (file.write(out) != out.size()) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+}  // namespace zemrik
