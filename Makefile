@@ -13,7 +13,7 @@ BUILD_DIR ?= build
 CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=Release
 endif
 
-.PHONY: all deps configure build run test bench package clean
+.PHONY: all deps configure build run test bench bench-startup package clean
 
 all: build
 
@@ -34,6 +34,11 @@ test: build
 
 bench: build
 	@$(BUILD_DIR)/bench/zemrik-bench
+
+# Start-up times and memory of the game on a virtual screen; not part of
+# `make test`. BENCH_ARGS passes options, e.g. BENCH_ARGS="--wm --compare sol".
+bench-startup: build
+	@scripts/bench-startup $(BENCH_ARGS)
 
 # Built apart from the test build: with Debian's hardening flags, without the
 # tests and benchmarks, the program in /usr/games as Debian has games.

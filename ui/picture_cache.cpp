@@ -30,13 +30,22 @@ struct Header {
 };
 constexpr int kHeaderBytes = 4 + 4 + 4 + 8 + 8;
 
-// FNV-1a, 64 bits: enough to tell a damaged file from an intact one.
-quint64 Checksum(const uchar* data, qsizetype size) {
+// FNV-1a, 64 bits, over the picture's shape and its pixels: enough to tell a
+// damaged file from an intact one.
+quint64 Checksum(const Header& h, const uchar* pixels) {
   quint64 hash = 14695981039346656037ull;
-  for (qsizetype i = 0; i < size; ++i) {
-    hash ^= data[i];
-    hash *= 1099511628211ull;
-  }
+  auto add = [&hash](const uchar* data, quint64 size) {
+    for (quint64 i = 0; i < size; ++i) {
+      hash ^= data[i];
+      hash *= 1099511628211ull;
+    }
+  };
+  uchar shape[12];
+  qToLittleEndian(h.width, shape);
+  qToLittleEndian(h.height, shape + 4);
+  qToLittleEndian(h.dprMilli, shape + 8);
+  add(shape, sizeof shape);
+  add(pixels, h.payloadBytes);
   return hash;
 }
 
@@ -100,7 +109,7 @@ QImage PictureCache::read(const QString& key) const {
   if (h.payloadBytes != rowBytes * h.height) return {};
   if (static_cast<quint64>(data.size() - at) != h.payloadBytes) return {};
   const uchar* payload = reinterpret_cast<const uchar*>(data.constData() + at);
-  if (Checksum(payload, static_cast<qsizetype>(h.payloadBytes)) != h.checksum) return {};
+  if (Checksum(h, payload) != h.checksum) return {};
 
   QImage image(static_cast<int>(h.width), static_cast<int>(h.height), kFormat);
   if (image.isNull()) return {};
@@ -116,7 +125,7 @@ bool PictureCache::write(const QString& key, const QImage& picture) {
   if (!m_dirReady.load()) {
     if (!QDir().mkpath(m_dir)) {
       if (!m_warned.exchange(true)) {
-        qCInfo(lcPictureCache) << "cannot create the picture cache" << m_dir << "; pictures are drawn at each start";
+        qCDebug(lcPictureCache) << "cannot create the picture cache" << m_dir << "; pictures are drawn at each start";
       }
       return false;
     }
@@ -132,16 +141,22 @@ bool PictureCache::write(const QString& key, const QImage& picture) {
   for (int y = 0; y < image.height(); ++y) {
     std::memcpy(payload.data() + quint64(y) * rowBytes, image.constScanLine(y), rowBytes);
   }
+  Header h;
+  h.width = static_cast<quint32>(image.width());
+  h.height = static_cast<quint32>(image.height());
+  h.dprMilli = static_cast<quint32>(qRound(image.devicePixelRatio() * 1000));
+  h.payloadBytes = payloadBytes;
+  h.checksum = Checksum(h, reinterpret_cast<const uchar*>(payload.constData()));
   QByteArray out;
   out.reserve(static_cast<qsizetype>(sizeof kMagic + 4 + keyBytes.size() + kHeaderBytes + payloadBytes));
   out.append(kMagic, sizeof kMagic);
   Put<quint32>(out, static_cast<quint32>(keyBytes.size()));
   out.append(keyBytes);
-  Put<quint32>(out, static_cast<quint32>(image.width()));
-  Put<quint32>(out, static_cast<quint32>(image.height()));
-  Put<quint32>(out, static_cast<quint32>(qRound(image.devicePixelRatio() * 1000)));
-  Put<quint64>(out, payloadBytes);
-  Put<quint64>(out, Checksum(reinterpret_cast<const uchar*>(payload.constData()), payload.size()));
+  Put<quint32>(out, h.width);
+  Put<quint32>(out, h.height);
+  Put<quint32>(out, h.dprMilli);
+  Put<quint64>(out, h.payloadBytes);
+  Put<quint64>(out, h.checksum);
   out.append(payload);
 
   // Written beside the entry and renamed over it: a reader sees the old

@@ -4,11 +4,15 @@
 #include <QIcon>
 #include <QImage>
 #include <QStandardPaths>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 #include "play/game_engine.h"
 #include "ui/card_art.h"
+#include "ui/picture_cache.h"
 
 using namespace zemrik;
 
@@ -56,7 +60,7 @@ void checkCard(const QPixmap& pixmap, QSize logical, qreal dpr) {
 }
 
 bool decksInstalled() {
-  for (const char* deck : {"carddecks/svg-standard/standard.svgz", "aisleriot/cards/guyenne-classic.svgz"}) {
+  for (const char* deck : {"carddecks/svg-standard/standard.svgz", "aisleriot/cards/dondorf.svgz"}) {
     if (QStandardPaths::locate(QStandardPaths::GenericDataLocation, QLatin1String(deck)).isEmpty()) {
       return false;
     }
@@ -69,8 +73,17 @@ bool decksInstalled() {
 class CardArtTest : public QObject {
   Q_OBJECT
 
+  // Each test starts with an empty cache of its own.
+  std::unique_ptr<QTemporaryDir> m_cache;
+  QString cacheDir() const { return m_cache->path() + "/zemrik"; }
+  static QStringList systemDecks() {
+    return QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+  }
+
  private slots:
   void init() {
+    m_cache = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_cache->isValid());
     if (!decksInstalled()) {
       const QByteArray name = QTest::currentTestFunction();
       if (name != "missingDecksGivePlainCardsAndWarnOnce" && name != "iconIsCompiledIn") {
@@ -87,7 +100,7 @@ class CardArtTest : public QObject {
 
   void cardsHaveLogicalSizeAtEachRatio() {
     QFETCH(qreal, dpr);
-    CardArt art;
+    CardArt art(systemDecks(), cacheDir());
     checkCard(art.face(MakeCardId(7, Suit::Hearts), FaceDesign::Spil2, dpr), kCardSize, dpr);
     checkCard(art.face(MakeCardId(12, Suit::Spades), FaceDesign::Spil1, dpr), kCardSize, dpr);
     checkCard(art.back(kDefaultCardBack, dpr), kCardSize, dpr);
@@ -96,14 +109,14 @@ class CardArtTest : public QObject {
   }
 
   void repeatedRequestsShareOnePicture() {
-    CardArt art;
+    CardArt art(systemDecks(), cacheDir());
     const QPixmap first = art.face(MakeCardId(1, Suit::Clubs), FaceDesign::Spil1, 2);
     QCOMPARE(art.face(MakeCardId(1, Suit::Clubs), FaceDesign::Spil1, 2).cacheKey(), first.cacheKey());
     QVERIFY(art.face(MakeCardId(1, Suit::Clubs), FaceDesign::Spil1, 1).cacheKey() != first.cacheKey());
   }
 
   void sixteenBacksAreDistinct() {
-    CardArt art;
+    CardArt art(systemDecks(), cacheDir());
     std::vector<QImage> backs;
     for (int back = 1; back <= kCardBacks; ++back) {
       const QPixmap pixmap = art.back(back, 1);
@@ -123,7 +136,7 @@ class CardArtTest : public QObject {
   }
 
   void designsDifferOnlyInCourtCards() {
-    CardArt art;
+    CardArt art(systemDecks(), cacheDir());
     for (const Suit suit : {Suit::Diamonds, Suit::Spades, Suit::Hearts, Suit::Clubs}) {
       for (const int rank : {11, 12, 13}) {
         const CardId id = MakeCardId(rank, suit);
@@ -141,7 +154,7 @@ class CardArtTest : public QObject {
   }
 
   void buttonPicturesAreFiveCards() {
-    CardArt art;
+    CardArt art(systemDecks(), cacheDir());
     std::vector<QImage> pictures;
     for (int which = 1; which <= 5; ++which) {
       const QPixmap pixmap = art.buttonPicture(which, 2);
@@ -193,6 +206,273 @@ class CardArtTest : public QObject {
     for (int i = 1; i <= kCardBacks; ++i) {
       for (int j = i + 1; j <= kCardBacks; ++j) QVERIFY(art.back(i, 1).toImage() != art.back(j, 1).toImage());
     }
+  }
+
+  // Backs of sixteen decks, but one card: the same outline, corners and
+  // white edge, only the pattern inside differs.
+  void backsShareOneOutline_data() {
+    QTest::addColumn<qreal>("dpr");
+    QTest::newRow("1") << qreal(1);
+    QTest::newRow("2") << qreal(2);
+  }
+  void backsShareOneOutline() {
+    QFETCH(qreal, dpr);
+    CardArt art(systemDecks(), cacheDir());
+    const QImage first = art.back(1, dpr).toImage().convertToFormat(QImage::Format_ARGB32);
+    const int edge = qFloor(3 * dpr);  // the white edge, less its antialiased inner rim
+    auto inEdge = [&](int x, int y) {
+      return x < edge || y < edge || x >= first.width() - edge || y >= first.height() - edge;
+    };
+    int white = 0;
+    for (int y = 0; y < first.height(); ++y) {
+      for (int x = 0; x < first.width(); ++x) white += inEdge(x, y) && first.pixel(x, y) == qRgb(255, 255, 255);
+    }
+    QVERIFY2(white > (first.width() + first.height()) * edge, "no white edge");
+    for (int back = 2; back <= kCardBacks; ++back) {
+      const QImage image = art.back(back, dpr).toImage().convertToFormat(QImage::Format_ARGB32);
+      QCOMPARE(image.size(), first.size());
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          const QRgb a = first.pixel(x, y);
+          const QRgb b = image.pixel(x, y);
+          if (qAlpha(a) != qAlpha(b) || (inEdge(x, y) && a != b)) {
+            QFAIL(qPrintable(QStringLiteral("back %1 differs from back 1 in its outline at %2,%3")
+                                 .arg(back).arg(x).arg(y)));
+          }
+        }
+      }
+    }
+    QVERIFY(!art.usedFallback());
+  }
+
+  // A hand shows only a strip about 40 pixels wide of each card but the last:
+  // the jacks, queens and kings of both designs carry rank and suit in the
+  // top left corner, in the suit's colour, and no two strips look alike.
+  void courtCardsShowRankAndSuitInTheirStrip_data() {
+    QTest::addColumn<int>("design");
+    QTest::addColumn<qreal>("dpr");
+    QTest::newRow("Spil 1 at 1") << 1 << qreal(1);
+    QTest::newRow("Spil 1 at 2") << 1 << qreal(2);
+    QTest::newRow("Spil 2 at 1") << 2 << qreal(1);
+  }
+  void courtCardsShowRankAndSuitInTheirStrip() {
+    QFETCH(int, design);
+    QFETCH(qreal, dpr);
+    CardArt art(systemDecks(), cacheDir());
+    const FaceDesign d = design == 1 ? FaceDesign::Spil1 : FaceDesign::Spil2;
+    std::vector<QImage> strips;
+    for (int rank = 11; rank <= 13; ++rank) {
+      for (const Suit suit : {Suit::Diamonds, Suit::Spades, Suit::Hearts, Suit::Clubs}) {
+        const QImage card = art.face(MakeCardId(rank, suit), d, dpr).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage strip = card.copy(0, 0, qRound(32 * dpr), card.height());
+        for (const QImage& other : strips) QVERIFY(other != strip);
+        strips.push_back(strip);
+        // The index: the top left corner, 16 x 32 pixels.
+        int red = 0, dark = 0;
+        for (int y = 0; y < qRound(32 * dpr); ++y) {
+          for (int x = 0; x < qRound(16 * dpr); ++x) {
+            const QColor c = card.pixelColor(x, y);
+            red += c.red() > 150 && c.green() < 90 && c.blue() < 90;
+            dark += c.red() < 90 && c.green() < 90 && c.blue() < 90;
+          }
+        }
+        const int enough = qRound(15 * dpr * dpr);
+        const bool redSuit = suit == Suit::Diamonds || suit == Suit::Hearts;
+        QVERIFY2(redSuit ? red >= enough : dark >= enough && red * 4 < dark,
+                 qPrintable(QStringLiteral("rank %1 suit %2: %3 red, %4 dark pixels in the corner")
+                                .arg(rank).arg(static_cast<int>(suit)).arg(red).arg(dark)));
+      }
+    }
+  }
+
+  // A set is drawn when one of its pictures is first asked for, all of it
+  // at once, and the decks it needed are dropped when it is done.
+  void setsAreDrawnWhenFirstAskedAndTheirDecksDropped() {
+    CardArt art(systemDecks(), cacheDir());
+    QCOMPARE(art.counts().decksParsed, 0);
+
+    // Backs 1..8: eight decks, each parsed once.
+    checkCard(art.back(3, 1), kCardSize, 1);
+    QCOMPARE(art.counts().decksParsed, 8);
+    QCOMPARE(art.counts().rendered, 8);
+    QCOMPARE(art.counts().decksAlive, 0);
+    for (int back = 1; back <= 7; ++back) checkCard(art.back(back, 1), kCardSize, 1);
+    QCOMPARE(art.counts().decksParsed, 8);
+
+    // The second set only when asked for.
+    checkCard(art.back(12, 1), kCardSize, 1);
+    QCOMPARE(art.counts().decksParsed, 16);
+    QCOMPARE(art.counts().rendered, 16);
+
+    // The table: every face of the design, the default back and both
+    // previews, from the classic and the illustrated deck.
+    art.face(MakeCardId(5, Suit::Clubs), FaceDesign::Spil1, 1);
+    QCOMPARE(art.counts().decksParsed, 18);
+    QCOMPARE(art.counts().rendered, 16 + 53);  // back 8 was drawn with the first set
+    for (CardId id = 1; id <= kDeckSize; ++id) art.face(id, FaceDesign::Spil1, 1);
+    art.back(kDefaultCardBack, 1);
+    art.face(MakeCardId(13, Suit::Clubs), FaceDesign::Spil2, 1);
+    QCOMPARE(art.counts().decksParsed, 18);
+    QCOMPARE(art.counts().decksAlive, 0);
+
+    // Another ratio is another set.
+    art.face(MakeCardId(5, Suit::Clubs), FaceDesign::Spil1, 2);
+    QCOMPARE(art.counts().decksParsed, 20);
+  }
+
+  // What the worker prepares is not drawn again, also when a window asks for
+  // it while the worker is still at it.
+  void preparedSetsAreDrawnOnce() {
+    CardArt art(systemDecks(), cacheDir());
+    art.prepare(CardArt::Set::Table, 1, FaceDesign::Spil1);
+    art.prepare(CardArt::Set::FirstBacks, 1);
+    const QImage king = art.face(MakeCardId(13, Suit::Clubs), FaceDesign::Spil1, 1).toImage();
+    const QImage back = art.back(4, 1).toImage();
+    art.waitForBackground();
+    QCOMPARE(art.counts().decksParsed, 2 + 7);  // the classic deck gives the table's back and back 8
+    QCOMPARE(art.counts().decksAlive, 0);
+    for (CardId id = 1; id <= kDeckSize; ++id) checkCard(art.face(id, FaceDesign::Spil1, 1), kCardSize, 1);
+    for (int b = 1; b <= 8; ++b) checkCard(art.back(b, 1), kCardSize, 1);
+    QCOMPARE(art.counts().decksParsed, 2 + 7);
+
+    CardArt direct(systemDecks(), QString());
+    QCOMPARE(king, direct.face(MakeCardId(13, Suit::Clubs), FaceDesign::Spil1, 1).toImage());
+    QCOMPARE(back, direct.back(4, 1).toImage());
+  }
+
+  // A second run finds every picture of the first on disk and parses
+  // nothing; the pictures are the same to the pixel.
+  void secondRunParsesNoDeck_data() {
+    QTest::addColumn<qreal>("dpr");
+    QTest::newRow("1") << qreal(1);
+    QTest::newRow("2") << qreal(2);
+  }
+  void secondRunParsesNoDeck() {
+    QFETCH(qreal, dpr);
+    std::vector<QImage> first;
+    auto everything = [dpr](CardArt& art) {
+      std::vector<QImage> all;
+      for (int which = 1; which <= 5; ++which) all.push_back(art.buttonPicture(which, dpr).toImage());
+      all.push_back(art.splashPicture(dpr).toImage());
+      for (CardId id = 1; id <= kDeckSize; ++id) all.push_back(art.face(id, FaceDesign::Spil1, dpr).toImage());
+      all.push_back(art.face(MakeCardId(13, Suit::Clubs), FaceDesign::Spil2, dpr).toImage());
+      for (int back = 1; back <= kCardBacks; ++back) all.push_back(art.back(back, dpr).toImage());
+      return all;
+    };
+    {
+      CardArt art(systemDecks(), cacheDir());
+      first = everything(art);
+      art.waitForBackground();
+      QVERIFY(art.counts().written >= static_cast<int>(first.size()));
+    }
+    CardArt art(systemDecks(), cacheDir());
+    const std::vector<QImage> second = everything(art);
+    QCOMPARE(art.counts().decksParsed, 0);
+    QCOMPARE(art.counts().rendered, 0);
+    QVERIFY(art.counts().readFromDisk >= static_cast<int>(first.size()));
+    QCOMPARE(second.size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i) {
+      QCOMPARE(second[i], first[i]);
+      QCOMPARE(second[i].devicePixelRatio(), dpr);
+    }
+  }
+
+  // An entry that cannot be trusted is ignored, the picture drawn again and
+  // the entry written anew.
+  void damagedEntriesAreDrawnAgain_data() {
+    QTest::addColumn<QString>("damage");
+    for (const char* d : {"missing", "truncated", "corrupt", "not a file"}) QTest::newRow(d) << QString(d);
+  }
+  void damagedEntriesAreDrawnAgain() {
+    QFETCH(QString, damage);
+    const CardId queen = MakeCardId(12, Suit::Hearts);
+    QImage drawn;
+    {
+      CardArt art(systemDecks(), cacheDir());
+      drawn = art.face(queen, FaceDesign::Spil1, 1).toImage();
+      art.waitForBackground();
+    }
+    // Which file is the queen's: the one whose picture it is.
+    PictureCache disk(cacheDir());
+    QString entry;
+    for (const QFileInfo& f : QDir(cacheDir()).entryInfoList({"*.pic"}, QDir::Files)) {
+      QFile file(f.filePath());
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      if (file.readAll().contains("heart_queen")) entry = f.filePath();
+    }
+    QVERIFY(!entry.isEmpty());
+    QFile file(entry);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    if (damage == "missing") {
+      QVERIFY(QFile::remove(entry));
+    } else if (damage == "truncated") {
+      QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(bytes.left(bytes.size() / 2));
+      file.close();
+    } else if (damage == "corrupt") {
+      for (int i = bytes.size() - 4000; i < bytes.size() - 3000; ++i) bytes[i] = static_cast<char>(~bytes[i]);
+      QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(bytes);
+      file.close();
+    } else {
+      QVERIFY(QFile::remove(entry));
+      QVERIFY(QDir().mkpath(entry));
+    }
+
+    // Only the deck of the lost picture is parsed; the rest of its set is on disk.
+    CardArt art(systemDecks(), cacheDir());
+    QCOMPARE(art.face(queen, FaceDesign::Spil1, 1).toImage(), drawn);
+    QCOMPARE(art.counts().decksParsed, 1);
+    QCOMPARE(art.counts().rendered, 1);
+    art.waitForBackground();
+    if (damage == "not a file") return;  // nothing can be written there, and nothing breaks
+    CardArt third(systemDecks(), cacheDir());
+    QCOMPARE(third.face(queen, FaceDesign::Spil1, 1).toImage(), drawn);
+    QCOMPARE(third.counts().decksParsed, 0);
+  }
+
+  void unwritableCacheFolderOnlyCostsSpeed() {
+    const QString blocker = m_cache->filePath("file");
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a folder");
+    file.close();
+    QStringList warnings;
+    s_warnings = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    {
+      CardArt art(systemDecks(), blocker + "/zemrik");
+      checkCard(art.face(MakeCardId(11, Suit::Spades), FaceDesign::Spil1, 1), kCardSize, 1);
+      checkCard(art.splashPicture(1), kSplashSize, 1);
+      art.waitForBackground();
+      QCOMPARE(art.counts().written, 0);
+    }
+    CardArt again(systemDecks(), blocker + "/zemrik");
+    checkCard(again.face(MakeCardId(11, Suit::Spades), FaceDesign::Spil1, 1), kCardSize, 1);
+    QCOMPARE(again.counts().decksParsed, 2);
+    qInstallMessageHandler(previous);
+    s_warnings = nullptr;
+    QCOMPARE(warnings, QStringList());
+  }
+
+  // Plain cards stand in for decks that may yet be installed: they are not
+  // kept.
+  void plainCardsAreNotKeptOnDisk() {
+    QTemporaryDir empty;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    {
+      CardArt art(QStringList{empty.path()}, cacheDir());
+      checkCard(art.face(MakeCardId(11, Suit::Spades), FaceDesign::Spil1, 1), kCardSize, 1);
+      checkCard(art.back(9, 1), kCardSize, 1);
+      art.buttonPicture(1, 1);
+      art.splashPicture(1);
+      art.waitForBackground();
+      QCOMPARE(art.counts().written, 0);
+    }
+    qInstallMessageHandler(previous);
+    QCOMPARE(QDir(cacheDir()).entryList(QDir::Files), QStringList());
   }
 
   void iconIsCompiledIn() {

@@ -1,0 +1,201 @@
+// The disk cache of rendered pictures on its own: what it writes it reads
+// back exactly, and every entry it cannot trust is a miss.
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <unistd.h>
+
+#include "ui/picture_cache.h"
+
+using namespace zemrik;
+
+namespace {
+
+const QString kKey = QStringLiteral("deck|/usr/share/x.svgz|123|456|club_king|plain-render|72x101@1");
+
+// A picture with transparent corners, antialiased edges and many colours,
+// like a card.
+QImage SamplePicture(QSize size, qreal dpr) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  image.setDevicePixelRatio(dpr);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient g(0, 0, size.width() / dpr, size.height() / dpr);
+  g.setColorAt(0, QColor(200, 20, 20, 255));
+  g.setColorAt(1, QColor(20, 20, 200, 180));
+  p.setBrush(g);
+  p.setPen(QPen(Qt::black, 1));
+  p.drawRoundedRect(QRectF(0.5, 0.5, size.width() / dpr - 1, size.height() / dpr - 1), 5, 5);
+  p.end();
+  return image;
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  QCOMPARE(f.write(bytes), bytes.size());
+}
+
+}  // namespace
+
+class PictureCacheTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void writtenPicturesReadBackExactly_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("dpr");
+    QTest::newRow("card at 1") << QSize(72, 101) << qreal(1);
+    QTest::newRow("card at 2") << QSize(144, 202) << qreal(2);
+    QTest::newRow("card at 1.5") << QSize(108, 152) << qreal(1.5);
+    QTest::newRow("one pixel") << QSize(1, 1) << qreal(1);
+  }
+  void writtenPicturesReadBackExactly() {
+    QFETCH(QSize, size);
+    QFETCH(qreal, dpr);
+    QTemporaryDir dir;
+    PictureCache cache(dir.path() + "/zemrik");
+    const QImage picture = SamplePicture(size, dpr);
+    QVERIFY(cache.read(kKey).isNull());
+    QVERIFY(cache.write(kKey, picture));
+    const QImage back = cache.read(kKey);
+    QCOMPARE(back.size(), size);
+    QCOMPARE(back.devicePixelRatio(), dpr);
+    QCOMPARE(back, picture);
+    // Another key is another entry, however alike.
+    QVERIFY(cache.read(kKey + "x").isNull());
+    // Written again, it replaces the entry.
+    QImage changed = picture;
+    changed.setPixelColor(0, 0, Qt::white);
+    QVERIFY(cache.write(kKey, changed));
+    QCOMPARE(cache.read(kKey), changed);
+  }
+
+  void otherFormatsAreStoredAsTheyLook() {
+    QTemporaryDir dir;
+    PictureCache cache(dir.path());
+    QImage rgb(10, 12, QImage::Format_RGB32);
+    rgb.fill(QColor(10, 200, 30));
+    QVERIFY(cache.write(kKey, rgb));
+    QCOMPARE(cache.read(kKey).convertToFormat(QImage::Format_RGB32), rgb);
+  }
+
+  // Everything that is not exactly an entry for the key is a miss.
+  void untrustedEntriesAreMisses_data() {
+    QTest::addColumn<QString>("damage");
+    for (const char* d : {"missing", "empty", "truncated in the pixels", "truncated in the header",
+                          "one pixel byte changed", "checksum changed", "size changed",
+                          "entry of another key", "another format version", "trailing bytes",
+                          "not a file", "unreadable"}) {
+      QTest::newRow(d) << QString(d);
+    }
+  }
+  void untrustedEntriesAreMisses() {
+    QFETCH(QString, damage);
+    QTemporaryDir dir;
+    PictureCache cache(dir.path());
+    const QImage picture = SamplePicture(QSize(72, 101), 1);
+    QVERIFY(cache.write(kKey, picture));
+    const QString path = cache.pathOf(kKey);
+    QByteArray bytes = ReadAll(path);
+    QVERIFY(bytes.size() > 72 * 101 * 4);
+    const int header = bytes.size() - 72 * 101 * 4;
+
+    if (damage == "missing") {
+      QVERIFY(QFile::remove(path));
+    } else if (damage == "empty") {
+      WriteAll(path, {});
+    } else if (damage == "truncated in the pixels") {
+      WriteAll(path, bytes.left(bytes.size() - 1000));
+    } else if (damage == "truncated in the header") {
+      WriteAll(path, bytes.left(header - 5));
+    } else if (damage == "one pixel byte changed") {
+      bytes[header + 5000] = static_cast<char>(bytes[header + 5000] ^ 0x10);
+      WriteAll(path, bytes);
+    } else if (damage == "checksum changed") {
+      bytes[header - 1] = static_cast<char>(bytes[header - 1] ^ 0x01);
+      WriteAll(path, bytes);
+    } else if (damage == "size changed") {
+      // Width and height swapped would still describe the same byte count.
+      const int keyBytes = kKey.toUtf8().size();
+      std::swap(bytes[8 + 4 + keyBytes], bytes[8 + 4 + keyBytes + 4]);
+      WriteAll(path, bytes);
+    } else if (damage == "entry of another key") {
+      // Files are named after a hash of the key: a clash must not show the
+      // wrong card.
+      PictureCache other(dir.path() + "/other");
+      QVERIFY(other.write(kKey + "2", picture));
+      QVERIFY(QFile::remove(path));
+      QVERIFY(QFile::copy(other.pathOf(kKey + "2"), path));
+    } else if (damage == "another format version") {
+      bytes[7] = '9';
+      WriteAll(path, bytes);
+    } else if (damage == "trailing bytes") {
+      WriteAll(path, bytes + QByteArray(16, 'x'));
+    } else if (damage == "not a file") {
+      QVERIFY(QFile::remove(path));
+      QVERIFY(QDir().mkpath(path));
+    } else if (damage == "unreadable") {
+      if (geteuid() == 0) QSKIP("permissions do not keep root from reading");
+      QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    }
+    QVERIFY(cache.read(kKey).isNull());
+
+    // Once written again the entry is good, but where no file can stand.
+    if (damage != "not a file") {
+      QVERIFY(cache.write(kKey, picture));
+      QCOMPARE(cache.read(kKey), picture);
+    }
+  }
+
+  void unwritableFolderOnlyRefusesToWrite() {
+    QTemporaryDir dir;
+    const QString blocker = dir.filePath("file");
+    WriteAll(blocker, "not a folder");
+    PictureCache cache(blocker + "/zemrik");
+    const QImage picture = SamplePicture(QSize(72, 101), 1);
+    QVERIFY(!cache.write(kKey, picture));
+    QVERIFY(!cache.write(kKey, picture));
+    QVERIFY(cache.read(kKey).isNull());
+    QCOMPARE(ReadAll(blocker), QByteArray("not a folder"));
+  }
+
+  void writesLeaveNoTemporaryFilesBehind() {
+    QTemporaryDir dir;
+    PictureCache cache(dir.path());
+    for (int i = 0; i < 5; ++i) QVERIFY(cache.write(kKey + QString::number(i), SamplePicture(QSize(8, 8), 1)));
+    QVERIFY(cache.write(kKey + "0", SamplePicture(QSize(9, 9), 1)));
+    const QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(files.size(), 5);
+    for (const QString& f : files) QVERIFY2(f.endsWith(".pic"), qPrintable(f));
+  }
+
+  void noFolderMeansNoCache() {
+    PictureCache cache{QString()};
+    QVERIFY(!cache.enabled());
+    QVERIFY(!cache.write(kKey, SamplePicture(QSize(8, 8), 1)));
+    QVERIFY(cache.read(kKey).isNull());
+  }
+
+  void defaultFolderFollowsXdgCacheHome() {
+    QTemporaryDir dir;
+    const QByteArray old = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", dir.path().toLocal8Bit());
+    const QString folder = PictureCache::defaultDir();
+    qputenv("XDG_CACHE_HOME", old);
+    QCOMPARE(folder, dir.path() + "/zemrik");
+  }
+};
+
+QTEST_MAIN(PictureCacheTest)
+#include "picture_cache_test.moc"
