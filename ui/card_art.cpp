@@ -1,8 +1,10 @@
 #include "ui/card_art.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QIcon>
@@ -812,24 +814,39 @@ void CardArt::warnOnce(const QString& key, const QString& message) {
   qWarning().noquote() << message;
 }
 
-QIcon appIcon() {
+QIcon CardArt::icon() {
+  if (!m_icon.isNull()) return m_icon;
   static const bool registered = (initCardArtResources(), true);
   Q_UNUSED(registered);
+  QFile file(QStringLiteral(":/zemrik/zemrik.svg"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray svgText = file.readAll();
+  const QString version = QString::fromLatin1(
+      QCryptographicHash::hash(svgText, QCryptographicHash::Sha1).toHex().left(16));
   // Rendered here rather than left to an icon engine plugin, which a
-  // minimal installation may lack.
-  QSvgRenderer svg(QStringLiteral(":/zemrik/zemrik.svg"));
+  // minimal installation may lack; parsed only when a size is not on disk.
+  std::unique_ptr<QSvgRenderer> svg;
   QIcon icon;
-  if (!svg.isValid()) return icon;
   for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    svg.render(&painter);
-    painter.end();
+    bool valid = true;
+    const QPixmap pixmap = composite(QStringLiteral("icon|%1|%2").arg(version).arg(size), [&] {
+      if (!svg) svg = std::make_unique<QSvgRenderer>(svgText);
+      QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+      image.fill(Qt::transparent);
+      valid = svg->isValid();
+      QPainter painter(&image);
+      painter.setRenderHint(QPainter::Antialiasing);
+      svg->render(&painter);
+      painter.end();
+      return image;
+    });
+    if (!valid) return {};
     icon.addPixmap(pixmap);
   }
+  m_icon = icon;
   return icon;
 }
+
+QIcon appIcon() { return CardArt::shared().icon(); }
 
 }  // namespace zemrik

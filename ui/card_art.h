@@ -74,6 +74,8 @@ class CardArt {
   // 1 "Nova Igra", 2 "Pozadina....", 3 "Pomoc", 4 "O programu...", 5 "Izlaz".
   QPixmap buttonPicture(int which, qreal dpr);
   QPixmap splashPicture(qreal dpr);
+  // The application's icon at the sizes window systems ask for.
+  QIcon icon();
 
   // Sets that can be prepared before a window asks for them.
   enum class Set {
@@ -140,6 +142,7 @@ class CardArt {
 
   // GUI thread only: every picture handed out, by key.
   QHash<QString, QPixmap> m_pixmaps;
+  QIcon m_icon;
 
   // Shared with the worker, under m_mutex.
   mutable std::mutex m_mutex;
@@ -162,7 +165,8 @@ class CardArt {
 };
 
 // The application's icon: two cards, one face up and one face down, drawn
-// from assets/zemrik.svg, which is compiled in as a Qt resource.
+// from assets/zemrik.svg, which is compiled in as a Qt resource, once per
+// run (CardArt::shared().icon()).
 QIcon appIcon();
 
 }  // namespace zemrik

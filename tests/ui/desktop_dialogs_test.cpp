@@ -14,6 +14,7 @@
 #include "ui/back_dialog.h"
 #include "ui/card_art.h"
 #include "ui/dialogs.h"
+#include "ui/new_game_dialog.h"
 #include "ui/startup.h"
 #include "ui/system_info.h"
 #include "ui_harness.h"
@@ -114,6 +115,7 @@ class DesktopDialogsTest : public QObject {
   void colourThenOdustaniWaitsForActivationAndIsSavedAtExit();
   void okLeavesSelectedMarkersYellow();
   void revealModeOffersTheSecondSet();
+  void picturesWaitForTheirWindowsFirstShowing();
 
   void aboutBoxShowsTheMachineFigures();
 
@@ -360,6 +362,30 @@ void DesktopDialogsTest::revealModeOffersTheSecondSet() {
   });
 }
 
+void DesktopDialogsTest::picturesWaitForTheirWindowsFirstShowing() {
+  Harness h;
+  BackDialog* backs = h.d().backDialog();
+  NewGameDialog* newGame = h.d().newGameDialog();
+  for (int k = 1; k <= 8; ++k) {
+    QVERIFY(backs->back(k)->pixmap().isNull());
+    QVERIFY(backs->spare(k)->pixmap().isNull());
+  }
+  QVERIFY(newGame->preview()->pixmap().isNull());
+
+  RunBackDialog(h, [](BackDialog* d) {
+    for (int k = 1; k <= 8; ++k) {
+      QCOMPARE(Picture(d->back(k)), BackPicture(k, d));
+      // The second set waits for the reveal mode.
+      QVERIFY(d->spare(k)->pixmap().isNull());
+    }
+    QTest::mouseClick(d->cancelButton(), Qt::LeftButton);
+  });
+  QVERIFY(newGame->preview()->pixmap().isNull());
+  h.newGame({}, false);
+  QCOMPARE(Picture(newGame->preview()),
+           CardArt::shared().face(MakeCardId(13, Suit::Clubs), FaceDesign::Spil1, newGame->devicePixelRatioF()).toImage());
+}
+
 void DesktopDialogsTest::aboutBoxShowsTheMachineFigures() {
   Harness h;
   h.d().setBackground(kRed);
@@ -518,12 +544,21 @@ void DesktopDialogsTest::startUpShowsTheSplashThenOnlyTheToolbar() {
   struct SplashWatch : QObject {
     bool shown = false;
     bool destroyed = false;
+    // The splash's picture was painted while the table window did not exist
+    // yet: before the remaining windows were created.
+    bool paintedFirst = false;
     QSize size;
     bool eventFilter(QObject* o, QEvent* e) override {
       if (e->type() == QEvent::Show && o->objectName() == "Splash_form" && !shown) {
         shown = true;
         size = static_cast<QWidget*>(o)->size();
         QObject::connect(o, &QObject::destroyed, this, [this] { destroyed = true; });
+      }
+      if (e->type() == QEvent::Paint && o->objectName() == "Image1" && o->parent() &&
+          o->parent()->objectName() == "Splash_form") {
+        bool table = false;
+        for (QWidget* w : QApplication::topLevelWidgets()) table = table || w->objectName() == "Form1";
+        paintedFirst = paintedFirst || !table;
       }
       return false;
     }
@@ -534,6 +569,7 @@ void DesktopDialogsTest::startUpShowsTheSplashThenOnlyTheToolbar() {
   QDir::setCurrent(before);
 
   QVERIFY(watch.shown);
+  QVERIFY(watch.paintedFirst);
   QCOMPARE(watch.size, QSize(500, 170));
   QVERIFY(watch.destroyed);
   QVERIFY(!desktop->splash());
