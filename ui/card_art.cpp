@@ -64,9 +64,11 @@ struct CardArt::Item {
   QString key;  // see keyOf(); the pictures of a missing deck are not kept on disk
 };
 
+// The pictures of one set that come from one deck: what is parsed, drawn
+// and dropped in one go.
 struct CardArt::Job {
   enum class State { Idle, Queued, Running, Done };
-  QString name;
+  QString deckPath;
   std::vector<Item> items;
   State state = State::Idle;
 };
@@ -388,12 +390,14 @@ void CardArt::prepare(Set set, qreal dpr, FaceDesign design) {
     case Set::FirstBacks: items = [this, dpr] { return backItems(1, dpr); }; break;
     case Set::SecondBacks: items = [this, dpr] { return backItems(9, dpr); }; break;
   }
-  const std::shared_ptr<Job> job = jobFor(setName(set, dpr, design), items);
+  const std::vector<std::shared_ptr<Job>> jobs = jobsFor(setName(set, dpr, design), items);
   {
     std::lock_guard lock(m_mutex);
-    if (job->state != Job::State::Idle) return;
-    job->state = Job::State::Queued;
-    m_queue.push_back(job);
+    for (const std::shared_ptr<Job>& job : jobs) {
+      if (job->state != Job::State::Idle) continue;
+      job->state = Job::State::Queued;
+      m_queue.push_back(job);
+    }
   }
   ensureWorker();
   m_changed.notify_all();
@@ -544,7 +548,28 @@ QPixmap CardArt::deckPicture(const Item& request, const std::function<std::vecto
       return remember(item.key, stored);
     }
   }
-  runOrWait(jobFor(setName, setItems));
+  // The deck of this picture is drawn now, here or by the worker if it has
+  // begun; the rest of the set goes to the head of the worker's queue, so
+  // that both threads work on what a window is waiting for.
+  const std::vector<std::shared_ptr<Job>> jobs = jobsFor(setName, setItems);
+  std::shared_ptr<Job> mine;
+  {
+    std::lock_guard lock(m_mutex);
+    for (auto it = jobs.rbegin(); it != jobs.rend(); ++it) {
+      if ((*it)->deckPath == QLatin1String(item.deck->path)) {
+        mine = *it;
+        continue;
+      }
+      if ((*it)->state == Job::State::Idle || (*it)->state == Job::State::Queued) {
+        m_queue.erase(std::remove(m_queue.begin(), m_queue.end(), *it), m_queue.end());
+        (*it)->state = Job::State::Queued;
+        m_queue.push_front(*it);
+      }
+    }
+  }
+  ensureWorker();
+  m_changed.notify_all();
+  if (mine) runOrWait(mine);
   if (QImage image = takeImage(item.key); !image.isNull()) return remember(item.key, image);
   // Not part of its set (a caller's mistake) or lost meanwhile: on its own.
   {
@@ -557,18 +582,27 @@ QPixmap CardArt::deckPicture(const Item& request, const std::function<std::vecto
   return remember(item.key, takeImage(item.key));
 }
 
-std::shared_ptr<CardArt::Job> CardArt::jobFor(const QString& name,
-                                              const std::function<std::vector<Item>()>& items) {
+std::vector<std::shared_ptr<CardArt::Job>> CardArt::jobsFor(
+    const QString& name, const std::function<std::vector<Item>()>& items) {
   {
     std::lock_guard lock(m_mutex);
-    if (const auto it = m_jobs.find(name); it != m_jobs.end()) return it->second;
+    if (const auto it = m_sets.find(name); it != m_sets.end()) return it->second;
   }
-  auto job = std::make_shared<Job>();
-  job->name = name;
-  job->items = items();
-  for (Item& item : job->items) item.key = keyOf(item);
+  // One job per deck, in the order the set first names the decks.
+  std::vector<std::shared_ptr<Job>> jobs;
+  for (Item& item : items()) {
+    item.key = keyOf(item);
+    const QString path = QLatin1String(item.deck->path);
+    auto job = std::find_if(jobs.begin(), jobs.end(), [&](const auto& j) { return j->deckPath == path; });
+    if (job == jobs.end()) {
+      jobs.push_back(std::make_shared<Job>());
+      jobs.back()->deckPath = path;
+      job = jobs.end() - 1;
+    }
+    (*job)->items.push_back(std::move(item));
+  }
   std::lock_guard lock(m_mutex);
-  return m_jobs.emplace(name, job).first->second;
+  return m_sets.emplace(name, std::move(jobs)).first->second;
 }
 
 QString CardArt::keyOf(const Item& item) {
@@ -683,6 +717,10 @@ void CardArt::runJob(Job& job, bool onWorker) {
       }
     }
     for (const Item* item : missing) {
+      if (onWorker) {
+        std::lock_guard lock(m_mutex);
+        if (m_stop) break;
+      }
       QSvgRenderer* source = svg && svg->isValid() && svg->elementExists(item->element) ? svg.get() : nullptr;
       if (svg && svg->isValid() && !source) {
         warnOnce(stamp.path + u'#' + item->element,

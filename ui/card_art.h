@@ -125,7 +125,8 @@ class CardArt {
   std::vector<Item> tableItems(FaceDesign design, qreal dpr) const;
   std::vector<Item> backItems(int first, qreal dpr) const;
   QString setName(Set set, qreal dpr, FaceDesign design) const;
-  std::shared_ptr<Job> jobFor(const QString& name, const std::function<std::vector<Item>()>& items);
+  std::vector<std::shared_ptr<Job>> jobsFor(const QString& name,
+                                            const std::function<std::vector<Item>()>& items);
 
   QString keyOf(const Item& item);
   Stamp stampOf(const DeckFile& deck);
@@ -147,7 +148,7 @@ class CardArt {
   // Shared with the worker, under m_mutex.
   mutable std::mutex m_mutex;
   std::condition_variable m_changed;
-  std::map<QString, std::shared_ptr<Job>> m_jobs;  // by set name
+  std::map<QString, std::vector<std::shared_ptr<Job>>> m_sets;  // by set name
   std::deque<std::shared_ptr<Job>> m_queue;
   std::deque<std::pair<QString, QImage>> m_writes;
   QHash<QString, QImage> m_images;  // prepared, not yet handed out

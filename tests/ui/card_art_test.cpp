@@ -291,8 +291,9 @@ class CardArtTest : public QObject {
     CardArt art(systemDecks(), cacheDir());
     QCOMPARE(art.counts().decksParsed, 0);
 
-    // Backs 1..8: eight decks, each parsed once.
+    // Backs 1..8: eight decks, each parsed once; the worker helps.
     checkCard(art.back(3, 1), kCardSize, 1);
+    art.waitForBackground();
     QCOMPARE(art.counts().decksParsed, 8);
     QCOMPARE(art.counts().rendered, 8);
     QCOMPARE(art.counts().decksAlive, 0);
@@ -301,12 +302,14 @@ class CardArtTest : public QObject {
 
     // The second set only when asked for.
     checkCard(art.back(12, 1), kCardSize, 1);
+    art.waitForBackground();
     QCOMPARE(art.counts().decksParsed, 16);
     QCOMPARE(art.counts().rendered, 16);
 
     // The table: every face of the design, the default back and both
     // previews, from the classic and the illustrated deck.
     art.face(MakeCardId(5, Suit::Clubs), FaceDesign::Spil1, 1);
+    art.waitForBackground();
     QCOMPARE(art.counts().decksParsed, 18);
     QCOMPARE(art.counts().rendered, 16 + 53);  // back 8 was drawn with the first set
     for (CardId id = 1; id <= kDeckSize; ++id) art.face(id, FaceDesign::Spil1, 1);
@@ -317,6 +320,7 @@ class CardArtTest : public QObject {
 
     // Another ratio is another set.
     art.face(MakeCardId(5, Suit::Clubs), FaceDesign::Spil1, 2);
+    art.waitForBackground();
     QCOMPARE(art.counts().decksParsed, 20);
   }
 
@@ -329,11 +333,14 @@ class CardArtTest : public QObject {
     const QImage king = art.face(MakeCardId(13, Suit::Clubs), FaceDesign::Spil1, 1).toImage();
     const QImage back = art.back(4, 1).toImage();
     art.waitForBackground();
-    QCOMPARE(art.counts().decksParsed, 2 + 7);  // the classic deck gives the table's back and back 8
+    // Each deck once per set; the classic deck gives both sets back 8, which
+    // one of them draws for the other unless both run at the same moment.
+    const int parsed = art.counts().decksParsed;
+    QVERIFY2(parsed == 2 + 7 || parsed == 2 + 8, qPrintable(QString::number(parsed)));
     QCOMPARE(art.counts().decksAlive, 0);
     for (CardId id = 1; id <= kDeckSize; ++id) checkCard(art.face(id, FaceDesign::Spil1, 1), kCardSize, 1);
     for (int b = 1; b <= 8; ++b) checkCard(art.back(b, 1), kCardSize, 1);
-    QCOMPARE(art.counts().decksParsed, 2 + 7);
+    QCOMPARE(art.counts().decksParsed, parsed);
 
     CardArt direct(systemDecks(), QString());
     QCOMPARE(king, direct.face(MakeCardId(13, Suit::Clubs), FaceDesign::Spil1, 1).toImage());
@@ -451,6 +458,7 @@ class CardArtTest : public QObject {
     }
     CardArt again(systemDecks(), blocker + "/zemrik");
     checkCard(again.face(MakeCardId(11, Suit::Spades), FaceDesign::Spil1, 1), kCardSize, 1);
+    again.waitForBackground();
     QCOMPARE(again.counts().decksParsed, 2);
     qInstallMessageHandler(previous);
     s_warnings = nullptr;
