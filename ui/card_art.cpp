@@ -360,26 +360,44 @@ QString CardArt::setName(Set set, qreal dpr, FaceDesign design) const {
   return {};
 }
 
+namespace {
+// The windows ask for the same few cards after every event: a number, not
+// a text, finds a picture already handed out.
+quint64 quickKey(int kind, int which, int design, qreal dpr) {
+  return quint64(kind) | quint64(which) << 8 | quint64(design) << 16 | quint64(qRound(dpr * 1000)) << 24;
+}
+}  // namespace
+
 QPixmap CardArt::face(CardId id, FaceDesign design, qreal dpr) {
   if (id < 1 || id > kDeckSize) return {};
   if (dpr <= 0) dpr = 1;
-  return deckPicture(
+  const quint64 quick = quickKey(1, id, design == FaceDesign::Spil1 ? 1 : 2, dpr);
+  if (const auto it = m_quick.constFind(quick); it != m_quick.cend()) return *it;
+  const QPixmap picture = deckPicture(
       faceItem(id, design, kCardSize, dpr), [this, design, dpr] { return tableItems(design, dpr); },
       setName(Set::Table, dpr, design));
+  m_quick.insert(quick, picture);
+  return picture;
 }
 
 QPixmap CardArt::back(int back, qreal dpr) {
   if (back < 1 || back > kCardBacks) return {};
   if (dpr <= 0) dpr = 1;
+  const quint64 quick = quickKey(2, back, 0, dpr);
+  if (const auto it = m_quick.constFind(quick); it != m_quick.cend()) return *it;
+  QPixmap picture;
   if (back == kDefaultCardBack) {
-    return deckPicture(
+    picture = deckPicture(
         backItem(back, kCardSize, dpr), [this, dpr] { return tableItems(FaceDesign::Spil1, dpr); },
         setName(Set::Table, dpr, FaceDesign::Spil1));
+  } else {
+    const int first = back <= 8 ? 1 : 9;
+    picture = deckPicture(
+        backItem(back, kCardSize, dpr), [this, first, dpr] { return backItems(first, dpr); },
+        setName(first == 1 ? Set::FirstBacks : Set::SecondBacks, dpr, FaceDesign::Spil1));
   }
-  const int first = back <= 8 ? 1 : 9;
-  return deckPicture(
-      backItem(back, kCardSize, dpr), [this, first, dpr] { return backItems(first, dpr); },
-      setName(first == 1 ? Set::FirstBacks : Set::SecondBacks, dpr, FaceDesign::Spil1));
+  m_quick.insert(quick, picture);
+  return picture;
 }
 
 void CardArt::prepare(Set set, qreal dpr, FaceDesign design) {

@@ -143,6 +143,7 @@ class CardArt {
 
   // GUI thread only: every picture handed out, by key.
   QHash<QString, QPixmap> m_pixmaps;
+  QHash<quint64, QPixmap> m_quick;  // the same pictures by card or back, ratio
   QIcon m_icon;
 
   // Shared with the worker, under m_mutex.
