@@ -325,7 +325,9 @@ int main(int argc, char** argv) {
     Clock::time_point clicked;
     if (x.click(main, o.click->first, o.click->second, &clicked)) {
       const Window w = x.nextMapped(pid, clicked + std::chrono::milliseconds(o.timeoutMs));
-      if (w != None) std::printf("click_ms=%.1f\nclick_title=%s\n", msSince(clicked), x.title(w).c_str());
+      if (w != None) {
+        std::printf("click_ms=%.1f\nclick_title=%s\n", msSince(clicked), x.title(w).c_str());
+      }
     } else {
       std::fprintf(stderr, "zemrik-startup-probe: XTEST is not available\n");
     }

@@ -17,7 +17,6 @@
 #include <QSvgRenderer>
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <utility>
 
 #if defined(__GLIBC__)
@@ -611,7 +610,8 @@ std::vector<std::shared_ptr<CardArt::Job>> CardArt::jobsFor(
   for (Item& item : items()) {
     item.key = keyOf(item);
     const QString path = QLatin1String(item.deck->path);
-    auto job = std::find_if(jobs.begin(), jobs.end(), [&](const auto& j) { return j->deckPath == path; });
+    auto job = std::find_if(jobs.begin(), jobs.end(),
+                            [&path](const auto& j) { return j->deckPath == path; });
     if (job == jobs.end()) {
       jobs.push_back(std::make_shared<Job>());
       jobs.back()->deckPath = path;
@@ -625,13 +625,15 @@ std::vector<std::shared_ptr<CardArt::Job>> CardArt::jobsFor(
 
 QString CardArt::keyOf(const Item& item) {
   const Stamp stamp = stampOf(*item.deck);
-  const QString look = item.framedBack ? QStringLiteral("framed%1,%2").arg(kDrawingVersion).arg(item.crop)
-                                       : QStringLiteral("plain-render");
+  const QString look = item.framedBack
+                           ? QStringLiteral("framed%1,%2").arg(kDrawingVersion).arg(item.crop)
+                           : QStringLiteral("whole");
+  const QString size = sizeText(item.logical, item.dpr);
   if (!stamp.found()) {
     return QStringLiteral("plain|%1|%2|%3|%4")
-        .arg(QLatin1String(item.deck->path), item.element, look, sizeText(item.logical, item.dpr));
+        .arg(QLatin1String(item.deck->path), item.element, look, size);
   }
-  return QStringLiteral("deck|%1|%2|%3|%4").arg(stamp.text(), item.element, look, sizeText(item.logical, item.dpr));
+  return QStringLiteral("deck|%1|%2|%3|%4").arg(stamp.text(), item.element, look, size);
 }
 
 CardArt::Stamp CardArt::stampOf(const DeckFile& deck) {
@@ -683,85 +685,76 @@ void CardArt::runOrWait(const std::shared_ptr<Job>& job) {
 }
 
 void CardArt::runJob(Job& job, bool onWorker) {
-  // One deck at a time, in the order the set first names them; each deck is
-  // parsed only if one of its pictures is neither prepared nor on disk, and
-  // dropped as soon as those pictures are drawn.
-  auto sameFile = [](const DeckFile* a, const DeckFile* b) { return std::strcmp(a->path, b->path) == 0; };
-  std::vector<const DeckFile*> decks;
+  // The deck is parsed only if one of the pictures is neither prepared nor on
+  // disk, and dropped as soon as those pictures are drawn.
+  if (job.items.empty()) return;
+  std::vector<const Item*> missing;
   for (const Item& item : job.items) {
-    if (std::none_of(decks.begin(), decks.end(), [&](const DeckFile* d) { return sameFile(d, item.deck); })) {
-      decks.push_back(item.deck);
+    {
+      std::lock_guard lock(m_mutex);
+      if (m_stop && onWorker) return;
+      if (m_produced.contains(item.key)) continue;
+    }
+    if (!item.key.startsWith(QLatin1String("plain|"))) {
+      QImage stored = m_disk.read(item.key);
+      if (!stored.isNull()) {
+        {
+          std::lock_guard lock(m_mutex);
+          ++m_counts.readFromDisk;
+        }
+        storeImage(item.key, stored, false, onWorker);
+        continue;
+      }
+    }
+    missing.push_back(&item);
+  }
+  if (missing.empty()) return;
+
+  const Stamp stamp = stampOf(*job.items.front().deck);
+  std::unique_ptr<QSvgRenderer> svg;
+  if (stamp.found()) {
+    QElapsedTimer clock;
+    clock.start();
+    svg = std::make_unique<QSvgRenderer>(stamp.path);
+    qCDebug(lcCardArt) << "parsed" << stamp.path << "in" << clock.elapsed() << "ms";
+    {
+      std::lock_guard lock(m_mutex);
+      ++m_counts.decksParsed;
+      ++m_counts.decksAlive;
+    }
+    if (!svg->isValid()) {
+      warnOnce(stamp.path,
+               QStringLiteral("Card deck %1 could not be read; drawing plain cards instead").arg(stamp.path));
     }
   }
-  for (const DeckFile* deck : decks) {
-    std::vector<const Item*> missing;
-    for (const Item& item : job.items) {
-      if (!sameFile(item.deck, deck)) continue;
-      {
-        std::lock_guard lock(m_mutex);
-        if (m_stop && onWorker) return;
-        if (m_produced.contains(item.key)) continue;
-      }
-      if (!item.key.startsWith(QLatin1String("plain|"))) {
-        QImage stored = m_disk.read(item.key);
-        if (!stored.isNull()) {
-          {
-            std::lock_guard lock(m_mutex);
-            ++m_counts.readFromDisk;
-          }
-          storeImage(item.key, stored, false, onWorker);
-          continue;
-        }
-      }
-      missing.push_back(&item);
-    }
-    if (missing.empty()) continue;
-
-    const Stamp stamp = stampOf(*deck);
-    std::unique_ptr<QSvgRenderer> svg;
-    if (stamp.found()) {
-      QElapsedTimer clock;
-      clock.start();
-      svg = std::make_unique<QSvgRenderer>(stamp.path);
-      qCDebug(lcCardArt) << "parsed" << stamp.path << "in" << clock.elapsed() << "ms";
-      {
-        std::lock_guard lock(m_mutex);
-        ++m_counts.decksParsed;
-        ++m_counts.decksAlive;
-      }
-      if (!svg->isValid()) {
-        warnOnce(stamp.path, QStringLiteral("Card deck %1 could not be read; drawing plain cards instead")
-                                 .arg(stamp.path));
-      }
-    }
-    for (const Item* item : missing) {
-      if (onWorker) {
-        std::lock_guard lock(m_mutex);
-        if (m_stop) break;
-      }
-      QSvgRenderer* source = svg && svg->isValid() && svg->elementExists(item->element) ? svg.get() : nullptr;
-      if (svg && svg->isValid() && !source) {
-        warnOnce(stamp.path + u'#' + item->element,
-                 QStringLiteral("Card deck %1 has no element \"%2\"; drawing a plain card instead")
-                     .arg(stamp.path, item->element));
-      }
-      if (!source) m_usedFallback = true;
-      const QImage image = renderItem(source, item->element, item->logical, item->dpr, item->framedBack,
-                                      item->crop, item->fallback);
-      {
-        std::lock_guard lock(m_mutex);
-        ++m_counts.rendered;
-      }
-      // A plain card stands in for a deck that may yet be installed: it is
-      // not kept on disk.
-      storeImage(item->key, image, source != nullptr, onWorker);
-    }
-    if (svg) {
-      svg.reset();
+  const bool readable = svg && svg->isValid();
+  for (const Item* item : missing) {
+    if (onWorker) {
       std::lock_guard lock(m_mutex);
-      --m_counts.decksAlive;
-      m_trimWanted = true;
+      if (m_stop) break;
     }
+    QSvgRenderer* source = readable && svg->elementExists(item->element) ? svg.get() : nullptr;
+    if (readable && !source) {
+      warnOnce(stamp.path + u'#' + item->element,
+               QStringLiteral("Card deck %1 has no element \"%2\"; drawing a plain card instead")
+                   .arg(stamp.path, item->element));
+    }
+    if (!source) m_usedFallback = true;
+    const QImage image = renderItem(source, item->element, item->logical, item->dpr, item->framedBack,
+                                    item->crop, item->fallback);
+    {
+      std::lock_guard lock(m_mutex);
+      ++m_counts.rendered;
+    }
+    // A plain card stands in for a deck that may yet be installed: it is
+    // not kept on disk.
+    storeImage(item->key, image, source != nullptr, onWorker);
+  }
+  if (svg) {
+    svg.reset();
+    std::lock_guard lock(m_mutex);
+    --m_counts.decksAlive;
+    m_trimWanted = true;
   }
 }
 

@@ -95,7 +95,8 @@ QImage PictureCache::read(const QString& key) const {
   at += sizeof kMagic;
   quint32 keyLength = 0;
   if (!Take(data, at, keyLength) || keyLength != static_cast<quint32>(keyBytes.size())) return {};
-  if (data.size() - at < static_cast<qsizetype>(keyLength) || std::memcmp(data.constData() + at, keyBytes.constData(), keyLength) != 0) {
+  if (data.size() - at < static_cast<qsizetype>(keyLength) ||
+      std::memcmp(data.constData() + at, keyBytes.constData(), keyLength) != 0) {
     return {};
   }
   at += keyLength;
@@ -125,7 +126,8 @@ bool PictureCache::write(const QString& key, const QImage& picture) {
   if (!m_dirReady.load()) {
     if (!QDir().mkpath(m_dir)) {
       if (!m_warned.exchange(true)) {
-        qCDebug(lcPictureCache) << "cannot create the picture cache" << m_dir << "; pictures are drawn at each start";
+        qCDebug(lcPictureCache) << "cannot create the picture cache" << m_dir
+                                << "; pictures are drawn at each start";
       }
       return false;
     }

@@ -8,7 +8,6 @@
 #include <functional>
 
 #include "ui/card_art.h"
-
 #include "ui/desktop.h"
 #include "ui/platform.h"
 #include "ui/toolbar_window.h"

@@ -212,7 +212,9 @@ void TableWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   m_desktop.engine().FormCloseQuery();
   // The background dialog offers the second set of backs from now on.
-  if (m_desktop.engine().revealMode()) CardArt::shared().prepare(CardArt::Set::SecondBacks, devicePixelRatioF());
+  if (m_desktop.engine().revealMode()) {
+    CardArt::shared().prepare(CardArt::Set::SecondBacks, devicePixelRatioF());
+  }
   m_desktop.refresh();
 }
 

@@ -225,7 +225,9 @@ class CardArtTest : public QObject {
     };
     int white = 0;
     for (int y = 0; y < first.height(); ++y) {
-      for (int x = 0; x < first.width(); ++x) white += inEdge(x, y) && first.pixel(x, y) == qRgb(255, 255, 255);
+      for (int x = 0; x < first.width(); ++x) {
+        white += inEdge(x, y) && first.pixel(x, y) == qRgb(255, 255, 255);
+      }
     }
     QVERIFY2(white > (first.width() + first.height()) * edge, "no white edge");
     for (int back = 2; back <= kCardBacks; ++back) {
@@ -263,7 +265,8 @@ class CardArtTest : public QObject {
     std::vector<QImage> strips;
     for (int rank = 11; rank <= 13; ++rank) {
       for (const Suit suit : {Suit::Diamonds, Suit::Spades, Suit::Hearts, Suit::Clubs}) {
-        const QImage card = art.face(MakeCardId(rank, suit), d, dpr).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage card =
+            art.face(MakeCardId(rank, suit), d, dpr).toImage().convertToFormat(QImage::Format_ARGB32);
         const QImage strip = card.copy(0, 0, qRound(32 * dpr), card.height());
         for (const QImage& other : strips) QVERIFY(other != strip);
         strips.push_back(strip);
@@ -338,7 +341,9 @@ class CardArtTest : public QObject {
     const int parsed = art.counts().decksParsed;
     QVERIFY2(parsed == 2 + 7 || parsed == 2 + 8, qPrintable(QString::number(parsed)));
     QCOMPARE(art.counts().decksAlive, 0);
-    for (CardId id = 1; id <= kDeckSize; ++id) checkCard(art.face(id, FaceDesign::Spil1, 1), kCardSize, 1);
+    for (CardId id = 1; id <= kDeckSize; ++id) {
+      checkCard(art.face(id, FaceDesign::Spil1, 1), kCardSize, 1);
+    }
     for (int b = 1; b <= 8; ++b) checkCard(art.back(b, 1), kCardSize, 1);
     QCOMPARE(art.counts().decksParsed, parsed);
 
@@ -361,7 +366,9 @@ class CardArtTest : public QObject {
       std::vector<QImage> all;
       for (int which = 1; which <= 5; ++which) all.push_back(art.buttonPicture(which, dpr).toImage());
       all.push_back(art.splashPicture(dpr).toImage());
-      for (CardId id = 1; id <= kDeckSize; ++id) all.push_back(art.face(id, FaceDesign::Spil1, dpr).toImage());
+      for (CardId id = 1; id <= kDeckSize; ++id) {
+        all.push_back(art.face(id, FaceDesign::Spil1, dpr).toImage());
+      }
       all.push_back(art.face(MakeCardId(13, Suit::Clubs), FaceDesign::Spil2, dpr).toImage());
       for (int back = 1; back <= kCardBacks; ++back) all.push_back(art.back(back, dpr).toImage());
       return all;
@@ -388,7 +395,9 @@ class CardArtTest : public QObject {
   // the entry written anew.
   void damagedEntriesAreDrawnAgain_data() {
     QTest::addColumn<QString>("damage");
-    for (const char* d : {"missing", "truncated", "corrupt", "not a file"}) QTest::newRow(d) << QString(d);
+    for (const char* d : {"missing", "truncated", "corrupt", "not a file"}) {
+      QTest::newRow(d) << QString(d);
+    }
   }
   void damagedEntriesAreDrawnAgain() {
     QFETCH(QString, damage);
@@ -419,7 +428,9 @@ class CardArtTest : public QObject {
       file.write(bytes.left(bytes.size() / 2));
       file.close();
     } else if (damage == "corrupt") {
-      for (int i = bytes.size() - 4000; i < bytes.size() - 3000; ++i) bytes[i] = static_cast<char>(~bytes[i]);
+      for (int i = bytes.size() - 4000; i < bytes.size() - 3000; ++i) {
+        bytes[i] = static_cast<char>(~bytes[i]);
+      }
       QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
       file.write(bytes);
       file.close();
@@ -469,7 +480,9 @@ class CardArtTest : public QObject {
   // kept.
   void plainCardsAreNotKeptOnDisk() {
     QTemporaryDir empty;
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    // The missing decks are reported; that is another test's concern.
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     {
       CardArt art(QStringList{empty.path()}, cacheDir());
       checkCard(art.face(MakeCardId(11, Suit::Spades), FaceDesign::Spil1, 1), kCardSize, 1);

@@ -382,8 +382,9 @@ void DesktopDialogsTest::picturesWaitForTheirWindowsFirstShowing() {
   });
   QVERIFY(newGame->preview()->pixmap().isNull());
   h.newGame({}, false);
+  const qreal dpr = newGame->devicePixelRatioF();
   QCOMPARE(Picture(newGame->preview()),
-           CardArt::shared().face(MakeCardId(13, Suit::Clubs), FaceDesign::Spil1, newGame->devicePixelRatioF()).toImage());
+           CardArt::shared().face(MakeCardId(13, Suit::Clubs), FaceDesign::Spil1, dpr).toImage());
 }
 
 void DesktopDialogsTest::aboutBoxShowsTheMachineFigures() {

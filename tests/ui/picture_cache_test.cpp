@@ -173,7 +173,9 @@ class PictureCacheTest : public QObject {
   void writesLeaveNoTemporaryFilesBehind() {
     QTemporaryDir dir;
     PictureCache cache(dir.path());
-    for (int i = 0; i < 5; ++i) QVERIFY(cache.write(kKey + QString::number(i), SamplePicture(QSize(8, 8), 1)));
+    for (int i = 0; i < 5; ++i) {
+      QVERIFY(cache.write(kKey + QString::number(i), SamplePicture(QSize(8, 8), 1)));
+    }
     QVERIFY(cache.write(kKey + "0", SamplePicture(QSize(9, 9), 1)));
     const QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(files.size(), 5);
