@@ -874,9 +874,12 @@ QIcon CardArt::icon() {
       QCryptographicHash::hash(svgText, QCryptographicHash::Sha1).toHex().left(16));
   // Rendered here rather than left to an icon engine plugin, which a
   // minimal installation may lack; parsed only when a size is not on disk.
+  // Every window carries all sizes to the window system when it is created
+  // (a 256-pixel one alone is 256 KB): up to 64 pixels serve title bars and
+  // task switchers, and desktops take larger ones from the installed icon.
   std::unique_ptr<QSvgRenderer> svg;
   QIcon icon;
-  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+  for (const int size : {16, 24, 32, 48, 64}) {
     bool valid = true;
     const QPixmap pixmap = composite(QStringLiteral("icon|%1|%2").arg(version).arg(size), [&] {
       if (!svg) svg = std::make_unique<QSvgRenderer>(svgText);

@@ -65,15 +65,19 @@ void Desktop::createRemainingWindows(std::uint64_t seed) {
   m_newGame = std::make_unique<NewGameDialog>(*this);
   // Every message of the game answers a move or a timer of the table.
   m_messages.setParent(m_table.get());
-  // The frames are asked for now, while every window is still hidden, so
-  // that each is placed right the first time it shows.
+  if (!m_framesLater) requestFrames();
+  m_access = std::make_unique<KeyboardAccess>(*this);
+  refresh();
+}
+
+void Desktop::requestFrames() {
+  // The frames are asked for while every window is still hidden, so that
+  // each is placed right the first time it shows.
   for (QWidget* w : std::initializer_list<QWidget*>{
            m_table.get(), m_pile.get(), m_score.get(), m_lastTrick.get(), m_newGame.get(),
            m_exitDialog.get(), m_about.get(), m_backDialog.get(), m_nameDialog.get()}) {
-    WindowFrames::shared().request(w);
+    if (w && !w->isVisible()) WindowFrames::shared().request(w);
   }
-  m_access = std::make_unique<KeyboardAccess>(*this);
-  refresh();
 }
 
 void Desktop::onTimerFired(TimerId id) {

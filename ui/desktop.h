@@ -46,6 +46,12 @@ class Desktop : public QObject {
   void createSplash();
   void destroySplash();
   void createRemainingWindows(std::uint64_t seed);
+  // Asks the window manager for the frames of the hidden windows (making
+  // their platform windows). createRemainingWindows() does it at once unless
+  // told to leave it for later: the program's start does it once the
+  // toolbar is up, since it takes a while.
+  void requestFrames();
+  void setFramesLater(bool later) { m_framesLater = later; }
 
   // BackgroundColour: the colour of every window, 00BBGGRR.
   std::int32_t background() const { return m_background; }
@@ -106,6 +112,7 @@ class Desktop : public QObject {
   QtMessages m_messages;
   QtMessages::Sink m_errorSink;
   bool m_shuttingDown = false;
+  bool m_framesLater = false;
   std::unique_ptr<GameEngine> m_engine;
 
   std::unique_ptr<ToolbarWindow> m_toolbar;

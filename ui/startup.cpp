@@ -70,6 +70,7 @@ std::unique_ptr<Desktop> StartUp(QApplication& app, std::uint64_t seed, std::uin
   CardArt& art = CardArt::shared();
   art.holdBackground();
   auto desktop = std::make_unique<Desktop>();
+  desktop->setFramesLater(true);
   desktop->createFirstWindows();
   desktop->createSplash();
   {
@@ -87,11 +88,13 @@ std::unique_ptr<Desktop> StartUp(QApplication& app, std::uint64_t seed, std::uin
 
   // What the user is likely to open next, in that order: the new-game
   // dialog with its preview and the table with its cards and back, then the
-  // background dialog.
+  // background dialog. Once the toolbar has its first frame, the worker
+  // prepares them and the hidden windows get their frames.
   const qreal dpr = toolbar->devicePixelRatioF();
   art.prepare(CardArt::Set::Table, dpr, FaceDesign::Spil1);
   art.prepare(CardArt::Set::FirstBacks, dpr);
   QTimer::singleShot(kPrepareDelayMs, &app, [&art] { art.releaseBackground(); });
+  QTimer::singleShot(kPrepareDelayMs, desktop.get(), [d = desktop.get()] { d->requestFrames(); });
   return desktop;
 }
 

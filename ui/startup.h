@@ -22,8 +22,9 @@ inline constexpr std::uint64_t kSplashPauseCount = 70'000'000;
 // before it is painted anyway.
 inline constexpr int kSplashExposeWaitMs = 500;
 
-// How long after the toolbar shows the worker starts preparing pictures:
-// the toolbar's first frame comes first.
+// How long after the toolbar shows the worker starts preparing pictures and
+// the hidden windows get their frames: the toolbar's first frame comes
+// first.
 inline constexpr int kPrepareDelayMs = 150;
 
 // Shows `window` and paints it as soon as it is on screen, handling no user
