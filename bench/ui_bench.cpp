@@ -42,8 +42,10 @@ struct Windows {
 // The first deal of a run, with nothing on disk: as at the program's start,
 // the worker has prepared the table's pictures while the toolbar was up
 // (untimed), and the deal takes them. It runs first and once, so that no
-// picture has been handed to a window before it.
-void BM_PodeliToCardsFirstDeal(benchmark::State& state) {
+// picture has been handed to a window before it. What it times is handing
+// prepared pictures to the windows, not drawing them: the time the start
+// saves is measured by scripts/bench-startup.
+void BM_PodeliToCardsFirstDealPrepared(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     Windows w;
@@ -53,7 +55,7 @@ void BM_PodeliToCardsFirstDeal(benchmark::State& state) {
     if (!w.deal()) state.SkipWithError("no deal");
   }
 }
-BENCHMARK(BM_PodeliToCardsFirstDeal)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PodeliToCardsFirstDealPrepared)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_PodeliToCards(benchmark::State& state) {
   Windows w;

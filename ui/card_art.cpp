@@ -45,9 +45,14 @@ struct CardArt::Stamp {
   QString path;
   qint64 size = 0;
   qint64 modified = 0;
+  // Also changes when a file is replaced by one of the same size whose
+  // modification time was kept.
+  qint64 changed = 0;
 
   bool found() const { return !path.isEmpty(); }
-  QString text() const { return QStringLiteral("%1|%2|%3").arg(path).arg(size).arg(modified); }
+  QString text() const {
+    return QStringLiteral("%1|%2|%3|%4").arg(path).arg(size).arg(modified).arg(changed);
+  }
 };
 
 struct CardArt::Item {
@@ -82,6 +87,9 @@ Q_LOGGING_CATEGORY(lcCardArt, "zemrik.cardart", QtInfoMsg)
 // Bumped whenever the drawing below changes, so that pictures kept on disk
 // by an older build are not shown.
 constexpr int kDrawingVersion = 1;
+
+// Pictures on disk that no run has used for this long are removed.
+constexpr int kPruneUnusedDays = 60;
 
 // The classic deck shows the aces to tens and the design "Spil 2". Its cards
 // are nearly 72 x 101 in shape, so they are hardly stretched.
@@ -259,7 +267,7 @@ CardArt::CardArt()
               PictureCache::defaultDir()) {}
 
 CardArt::CardArt(QStringList dataDirs, QString cacheDir)
-    : m_dataDirs(std::move(dataDirs)), m_disk(std::move(cacheDir)) {}
+    : m_dataDirs(std::move(dataDirs)), m_disk(std::move(cacheDir)), m_pruneWanted(m_disk.enabled()) {}
 
 CardArt::~CardArt() {
   {
@@ -526,7 +534,10 @@ QPixmap CardArt::composite(const QString& key, const std::function<QImage()>& dr
     }
   }
   const QImage image = draw();
-  if (keep && m_disk.enabled()) {
+  if (image.isNull()) return {};
+  // A picture put together from a plain stand-in card would outlive the
+  // fault that made it: it is drawn again at the next start.
+  if (keep && m_disk.enabled() && !m_usedFallback.load()) {
     {
       std::lock_guard lock(m_mutex);
       m_writes.emplace_back(key, image);
@@ -627,7 +638,7 @@ QString CardArt::keyOf(const Item& item) {
   const Stamp stamp = stampOf(*item.deck);
   const QString look = item.framedBack
                            ? QStringLiteral("framed%1,%2").arg(kDrawingVersion).arg(item.crop)
-                           : QStringLiteral("whole");
+                           : QStringLiteral("whole%1").arg(kDrawingVersion);
   const QString size = sizeText(item.logical, item.dpr);
   if (!stamp.found()) {
     return QStringLiteral("plain|%1|%2|%3|%4")
@@ -649,6 +660,7 @@ CardArt::Stamp CardArt::stampOf(const DeckFile& deck) {
     stamp.path = file.absoluteFilePath();
     stamp.size = file.size();
     stamp.modified = file.lastModified().toMSecsSinceEpoch();
+    stamp.changed = file.metadataChangeTime().toMSecsSinceEpoch();
     break;
   }
   if (!stamp.found()) {
@@ -752,9 +764,13 @@ void CardArt::runJob(Job& job, bool onWorker) {
   }
   if (svg) {
     svg.reset();
-    std::lock_guard lock(m_mutex);
-    --m_counts.decksAlive;
-    m_trimWanted = true;
+    {
+      std::lock_guard lock(m_mutex);
+      --m_counts.decksAlive;
+      m_trimWanted = true;
+    }
+    // The worker may be asleep with nothing else to do but this trim.
+    m_changed.notify_all();
   }
 }
 
@@ -790,7 +806,7 @@ void CardArt::workerLoop() {
   for (;;) {
     m_changed.wait(lock, [&] {
       return m_stop || (m_hold == 0 && (!m_writes.empty() || !m_queue.empty() ||
-                                        (m_trimWanted && m_busy == 0)));
+                                        ((m_trimWanted || m_pruneWanted) && m_busy == 0)));
     });
     if (m_stop) return;
     if (!m_writes.empty()) {
@@ -808,10 +824,21 @@ void CardArt::workerLoop() {
       job->state = Job::State::Running;
       ++m_busy;
       lock.unlock();
-      runJob(*job, true);
+      try {
+        runJob(*job, true);
+      } catch (const std::exception& e) {
+        // Out of memory, most likely: a window that needs these pictures
+        // draws them itself.
+        qWarning() << "preparing card pictures failed:" << e.what();
+      }
       lock.lock();
       job->state = Job::State::Done;
       --m_busy;
+    } else if (m_pruneWanted) {
+      m_pruneWanted = false;
+      lock.unlock();
+      m_disk.pruneUnusedSince(QDateTime::currentDateTimeUtc().addDays(-kPruneUnusedDays));
+      lock.lock();
     } else {
       // A parsed deck leaves most of its memory free but still held by the
       // allocator; give it back once nothing is being parsed.
@@ -845,7 +872,7 @@ void CardArt::waitForBackground() {
   std::unique_lock lock(m_mutex);
   m_changed.wait(lock, [&] {
     return m_stop || m_hold > 0 ||
-           (m_queue.empty() && m_writes.empty() && m_busy == 0 && !m_trimWanted);
+           (m_queue.empty() && m_writes.empty() && m_busy == 0 && !m_trimWanted && !m_pruneWanted);
   });
 }
 
@@ -880,19 +907,18 @@ QIcon CardArt::icon() {
   std::unique_ptr<QSvgRenderer> svg;
   QIcon icon;
   for (const int size : {16, 24, 32, 48, 64}) {
-    bool valid = true;
     const QPixmap pixmap = composite(QStringLiteral("icon|%1|%2").arg(version).arg(size), [&] {
       if (!svg) svg = std::make_unique<QSvgRenderer>(svgText);
+      if (!svg->isValid()) return QImage();
       QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
       image.fill(Qt::transparent);
-      valid = svg->isValid();
       QPainter painter(&image);
       painter.setRenderHint(QPainter::Antialiasing);
       svg->render(&painter);
       painter.end();
       return image;
     });
-    if (!valid) return {};
+    if (pixmap.isNull()) return {};
     icon.addPixmap(pixmap);
   }
   m_icon = icon;

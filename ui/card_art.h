@@ -160,6 +160,7 @@ class CardArt {
   int m_hold = 0;
   int m_busy = 0;  // jobs running on any thread
   bool m_trimWanted = false;
+  bool m_pruneWanted = false;  // once a run, when nothing else is left
   bool m_stop = false;
   std::thread m_worker;
 

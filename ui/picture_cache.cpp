@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QtEndian>
+#include <cmath>
 #include <cstring>
 
 namespace zemrik {
@@ -16,19 +17,24 @@ namespace {
 Q_LOGGING_CATEGORY(lcPictureCache, "zemrik.picturecache", QtInfoMsg)
 
 // The version is part of the magic: a file of another layout is a miss.
-constexpr char kMagic[8] = {'Z', 'M', 'R', 'K', 'P', 'I', 'C', '1'};
+constexpr char kMagic[8] = {'Z', 'M', 'R', 'K', 'P', 'I', 'C', '2'};
 constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
 // Far above any card or splash picture; a larger size means a damaged file.
 constexpr qint64 kMaxEntryBytes = 64 * 1024 * 1024;
 
+constexpr qint64 kMarkUsedAfterDays = 7;
+
 struct Header {
   quint32 width = 0;
   quint32 height = 0;
-  quint32 dprMilli = 0;
+  // The device pixel ratio's exact bits: a ratio such as 4/3 rounded on the
+  // way through would give the picture a logical size a little off the
+  // card's, and painters would rescale it.
+  quint64 dprBits = 0;
   quint64 payloadBytes = 0;
   quint64 checksum = 0;
 };
-constexpr int kHeaderBytes = 4 + 4 + 4 + 8 + 8;
+constexpr int kHeaderBytes = 4 + 4 + 8 + 8 + 8;
 
 // FNV-1a, 64 bits, over the picture's shape and its pixels: enough to tell a
 // damaged file from an intact one.
@@ -40,10 +46,10 @@ quint64 Checksum(const Header& h, const uchar* pixels) {
       hash *= 1099511628211ull;
     }
   };
-  uchar shape[12];
+  uchar shape[16];
   qToLittleEndian(h.width, shape);
   qToLittleEndian(h.height, shape + 4);
-  qToLittleEndian(h.dprMilli, shape + 8);
+  qToLittleEndian(h.dprBits, shape + 8);
   add(shape, sizeof shape);
   add(pixels, h.payloadBytes);
   return hash;
@@ -101,11 +107,16 @@ QImage PictureCache::read(const QString& key) const {
   }
   at += keyLength;
   Header h;
-  if (!Take(data, at, h.width) || !Take(data, at, h.height) || !Take(data, at, h.dprMilli) ||
+  if (!Take(data, at, h.width) || !Take(data, at, h.height) || !Take(data, at, h.dprBits) ||
       !Take(data, at, h.payloadBytes) || !Take(data, at, h.checksum)) {
     return {};
   }
-  if (h.width == 0 || h.height == 0 || h.width > 16384 || h.height > 16384 || h.dprMilli == 0) return {};
+  double dpr = 0;
+  std::memcpy(&dpr, &h.dprBits, sizeof dpr);
+  if (h.width == 0 || h.height == 0 || h.width > 16384 || h.height > 16384 || !std::isfinite(dpr) ||
+      dpr <= 0 || dpr > 64) {
+    return {};
+  }
   const quint64 rowBytes = quint64(h.width) * 4;
   if (h.payloadBytes != rowBytes * h.height) return {};
   if (static_cast<quint64>(data.size() - at) != h.payloadBytes) return {};
@@ -117,7 +128,12 @@ QImage PictureCache::read(const QString& key) const {
   for (quint32 y = 0; y < h.height; ++y) {
     std::memcpy(image.scanLine(static_cast<int>(y)), payload + y * rowBytes, rowBytes);
   }
-  image.setDevicePixelRatio(h.dprMilli / 1000.0);
+  image.setDevicePixelRatio(dpr);
+  // Marked as used, so that pruning keeps it.
+  const QDateTime now = QDateTime::currentDateTimeUtc();
+  if (file.fileTime(QFileDevice::FileModificationTime).daysTo(now) >= kMarkUsedAfterDays) {
+    file.setFileTime(now, QFileDevice::FileModificationTime);
+  }
   return image;
 }
 
@@ -146,7 +162,8 @@ bool PictureCache::write(const QString& key, const QImage& picture) {
   Header h;
   h.width = static_cast<quint32>(image.width());
   h.height = static_cast<quint32>(image.height());
-  h.dprMilli = static_cast<quint32>(qRound(image.devicePixelRatio() * 1000));
+  const double dpr = image.devicePixelRatio();
+  std::memcpy(&h.dprBits, &dpr, sizeof dpr);
   h.payloadBytes = payloadBytes;
   h.checksum = Checksum(h, reinterpret_cast<const uchar*>(payload.constData()));
   QByteArray out;
@@ -156,7 +173,7 @@ bool PictureCache::write(const QString& key, const QImage& picture) {
   out.append(keyBytes);
   Put<quint32>(out, h.width);
   Put<quint32>(out, h.height);
-  Put<quint32>(out, h.dprMilli);
+  Put<quint64>(out, h.dprBits);
   Put<quint64>(out, h.payloadBytes);
   Put<quint64>(out, h.checksum);
   out.append(payload);
@@ -172,4 +189,19 @@ bool PictureCache::write(const QString& key, const QImage& picture) {
   return file.commit();
 }
 
+int PictureCache::pruneUnusedSince(const QDateTime& cutoff) {
+  if (!enabled()) return 0;
+  int removed = 0;
+  const QDir dir(m_dir);
+  // Entries, and the temporary files they are written through.
+  const QFileInfoList files =
+      dir.entryInfoList({QStringLiteral("*.pic"), QStringLiteral("*.pic.*")}, QDir::Files | QDir::Hidden);
+  for (const QFileInfo& file : files) {
+    if (file.lastModified() < cutoff && QFile::remove(file.absoluteFilePath())) ++removed;
+  }
+  if (removed > 0) qCDebug(lcPictureCache) << "removed" << removed << "unused pictures from" << m_dir;
+  return removed;
+}
+
 }  // namespace zemrik
+

@@ -9,6 +9,7 @@
 // folder that cannot be written only costs the speed of the next start.
 // Safe to use from several threads at once.
 
+#include <QDateTime>
 #include <QImage>
 #include <QString>
 #include <atomic>
@@ -30,6 +31,12 @@ class PictureCache {
   QImage read(const QString& key) const;
   // False when the entry could not be written; nothing else happens then.
   bool write(const QString& key, const QImage& image);
+
+  // Removes the entries (and any half-written file a crash left) not read
+  // or written since `cutoff`: pictures of decks since replaced, of a
+  // screen no longer used, of an older build. Reading an entry marks it used
+  // (at most once a week, to spare the disk). Returns how many went.
+  int pruneUnusedSince(const QDateTime& cutoff);
 
   // The file that holds `key` (whether or not it exists).
   QString pathOf(const QString& key) const;

@@ -358,6 +358,9 @@ class CardArtTest : public QObject {
     QTest::addColumn<qreal>("dpr");
     QTest::newRow("1") << qreal(1);
     QTest::newRow("2") << qreal(2);
+    // A ratio without a short decimal form comes back whole: rounded, the
+    // pictures' logical size would drift off the card's.
+    QTest::newRow("4/3") << qreal(4.0 / 3.0);
   }
   void secondRunParsesNoDeck() {
     QFETCH(qreal, dpr);
@@ -449,6 +452,75 @@ class CardArtTest : public QObject {
     CardArt third(systemDecks(), cacheDir());
     QCOMPARE(third.face(queen, FaceDesign::Spil1, 1).toImage(), drawn);
     QCOMPARE(third.counts().decksParsed, 0);
+  }
+
+  // A deck replaced by the system (a package upgrade, or a copy that kept
+  // its size and modification time) is never shown from the old pictures.
+  void replacedDeckIsDrawnAgain_data() {
+    QTest::addColumn<bool>("keepTimes");
+    QTest::newRow("newer file") << false;
+    QTest::newRow("same size and modification time") << true;
+  }
+  void replacedDeckIsDrawnAgain() {
+    QFETCH(bool, keepTimes);
+    const QString source =
+        QStandardPaths::locate(QStandardPaths::GenericDataLocation, "carddecks/svg-standard/standard.svgz");
+    QTemporaryDir data;
+    const QString deck = data.filePath("carddecks/svg-standard/standard.svgz");
+    QVERIFY(QDir().mkpath(QFileInfo(deck).path()));
+    QVERIFY(QFile::copy(source, deck));
+    const CardId seven = MakeCardId(7, Suit::Hearts);
+    {
+      CardArt art(QStringList{data.path()}, cacheDir());
+      checkCard(art.face(seven, FaceDesign::Spil2, 1), kCardSize, 1);
+      art.waitForBackground();
+      QCOMPARE(art.counts().decksParsed, 1);
+    }
+    {
+      CardArt art(QStringList{data.path()}, cacheDir());
+      art.face(seven, FaceDesign::Spil2, 1);
+      QCOMPARE(art.counts().decksParsed, 0);
+    }
+    QFile file(deck);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+    // The change time has a clock of its own, read to the millisecond.
+    QTest::qWait(20);
+    const QByteArray bytes = file.readAll();
+    QVERIFY(file.seek(0));
+    QCOMPARE(file.write(bytes), bytes.size());
+    QVERIFY(file.setFileTime(keepTimes ? modified : modified.addSecs(3600),
+                             QFileDevice::FileModificationTime));
+    file.close();
+    CardArt art(QStringList{data.path()}, cacheDir());
+    checkCard(art.face(seven, FaceDesign::Spil2, 1), kCardSize, 1);
+    QCOMPARE(art.counts().decksParsed, 1);
+    QCOMPARE(art.counts().readFromDisk, 0);
+  }
+
+  // The toolbar's pictures and the splash are put together from cards; one
+  // that had to use a plain stand-in is drawn again at the next start, not
+  // kept with the fault in it.
+  void picturesWithStandInCardsAreNotKept() {
+    QTemporaryDir data;
+    const QString deck = data.filePath("carddecks/svg-standard/standard.svgz");
+    QVERIFY(QDir().mkpath(QFileInfo(deck).path()));
+    QFile file(deck);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a deck");
+    file.close();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    {
+      CardArt art(QStringList{data.path()}, cacheDir());
+      QVERIFY(!art.splashPicture(1).isNull());
+      QVERIFY(!art.buttonPicture(1, 1).isNull());
+      art.waitForBackground();
+      QVERIFY(art.usedFallback());
+      QCOMPARE(art.counts().written, 0);
+    }
+    qInstallMessageHandler(previous);
+    QCOMPARE(QDir(cacheDir()).entryList(QDir::Files), QStringList());
   }
 
   void unwritableCacheFolderOnlyCostsSpeed() {

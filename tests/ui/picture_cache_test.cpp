@@ -58,6 +58,7 @@ class PictureCacheTest : public QObject {
     QTest::newRow("card at 1") << QSize(72, 101) << qreal(1);
     QTest::newRow("card at 2") << QSize(144, 202) << qreal(2);
     QTest::newRow("card at 1.5") << QSize(108, 152) << qreal(1.5);
+    QTest::newRow("card at 4/3") << QSize(96, 135) << qreal(4.0 / 3.0);
     QTest::newRow("one pixel") << QSize(1, 1) << qreal(1);
   }
   void writtenPicturesReadBackExactly() {
@@ -70,7 +71,7 @@ class PictureCacheTest : public QObject {
     QVERIFY(cache.write(kKey, picture));
     const QImage back = cache.read(kKey);
     QCOMPARE(back.size(), size);
-    QCOMPARE(back.devicePixelRatio(), dpr);
+    QVERIFY2(back.devicePixelRatio() == dpr, qPrintable(QString::number(back.devicePixelRatio(), 'g', 17)));
     QCOMPARE(back, picture);
     // Another key is another entry, however alike.
     QVERIFY(cache.read(kKey + "x").isNull());
@@ -180,6 +181,39 @@ class PictureCacheTest : public QObject {
     const QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(files.size(), 5);
     for (const QString& f : files) QVERIFY2(f.endsWith(".pic"), qPrintable(f));
+  }
+
+  // Entries no run has used since the cut-off go, with what a crash left
+  // half-written; those read lately stay, however old their writing.
+  void pruningRemovesOnlyUnusedEntries() {
+    QTemporaryDir dir;
+    PictureCache cache(dir.path());
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime longAgo = now.addDays(-90);
+    const auto setWritten = [](const QString& path, const QDateTime& when) {
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::ReadWrite));
+      QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
+    };
+    const QImage picture = SamplePicture(QSize(8, 8), 1);
+    for (const char* name : {"unused", "read lately", "written lately"}) QVERIFY(cache.write(kKey + name, picture));
+    setWritten(cache.pathOf(kKey + "unused"), longAgo);
+    setWritten(cache.pathOf(kKey + "read lately"), longAgo);
+    QCOMPARE(cache.read(kKey + "read lately"), picture);
+    const QString leftover = cache.pathOf(kKey + "crashed") + ".aB3xYz";
+    WriteAll(leftover, "half");
+    setWritten(leftover, longAgo);
+    const QString foreign = dir.filePath("notes.txt");
+    WriteAll(foreign, "not ours");
+    setWritten(foreign, longAgo);
+
+    QCOMPARE(cache.pruneUnusedSince(now.addDays(-60)), 2);
+    QVERIFY(cache.read(kKey + "unused").isNull());
+    QVERIFY(!QFile::exists(leftover));
+    QCOMPARE(cache.read(kKey + "read lately"), picture);
+    QCOMPARE(cache.read(kKey + "written lately"), picture);
+    QVERIFY(QFile::exists(foreign));
+    QCOMPARE(cache.pruneUnusedSince(now.addDays(-60)), 0);
   }
 
   void noFolderMeansNoCache() {
