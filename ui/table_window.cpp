@@ -1,11 +1,13 @@
 #include "ui/table_window.h"
 
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QPushButton>
 
 #include "ui/card_art.h"
 #include "ui/desktop.h"
 #include "ui/platform.h"
+#include "ui/side_windows.h"
 
 namespace zemrik {
 
@@ -230,6 +232,20 @@ void TableWindow::changeEvent(QEvent* event) {
 void TableWindow::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   m_desktop.dockSideWindows();
+  // Right after the table is shown, a move is the window manager placing it,
+  // not the player dragging it: a last-trick window opened meanwhile stands
+  // below where the score sheet was before it found its place.
+  constexpr qint64 kPlacingMs = 1000;
+  QWidget* last = m_desktop.lastTrickWindow();
+  if (event->spontaneous() && m_shown.isValid() && m_shown.elapsed() < kPlacingMs && last &&
+      last->isVisible()) {
+    m_desktop.placeLastTrickWindow();
+  }
+}
+
+void TableWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) m_shown.start();
 }
 
 }  // namespace zemrik

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -116,6 +117,35 @@ bool Settled(QWidget* w) {
   return ScreenFrame(w).has_value() && ScreenClient(w).topLeft() == w->geometry().topLeft();
 }
 
+// Waits until `holds` is true and still is a moment later: the window
+// manager may be part way through moving a window, and a check that sees a
+// window half moved must not pass or fail on it. Each check here evaluates
+// its condition once per wait, so that a later look cannot contradict it.
+bool WaitUntilSteady(const std::function<bool()>& holds) {
+  return QTest::qWaitFor(
+      [&holds] {
+        if (!holds()) return false;
+        QTest::qWait(150);
+        return holds();
+      },
+      kWaitMs);
+}
+
+// Every one of `windows` is on the screen where it was asked to be, and stays.
+bool WaitSettled(std::initializer_list<QWidget*> windows) {
+  return WaitUntilSteady([&windows] {
+    return std::all_of(windows.begin(), windows.end(), [](QWidget* w) { return Settled(w); });
+  });
+}
+
+// Compares once the two sides have agreed for a moment, or once the wait is
+// over, so that a failure shows both values.
+#define COMPARE_STEADY(actual, expected)                     \
+  do {                                                       \
+    WaitUntilSteady([&] { return (actual) == (expected); }); \
+    QCOMPARE(actual, expected);                              \
+  } while (false)
+
 QRect Frame(QWidget* w) { return ScreenFrame(w).value_or(QRect()); }
 
 bool CentredOn(const QRect& frame, QPoint centre) {
@@ -168,7 +198,7 @@ void WithMessageBox(const std::function<void()>& raise, const std::function<void
 
 void NewGame(Harness& h) {
   h.newGame();
-  QTRY_VERIFY_WITH_TIMEOUT(Settled(h.table()), kWaitMs);
+  QVERIFY(WaitSettled({h.table()}));
 }
 
 struct Motif {
@@ -256,7 +286,7 @@ void WmWindowsTest::sideWindowsRightAtFirstOpening() {
     QVERIFY(w->isVisible());
     asked[w] = w->geometry();
   }
-  for (int n : order) QTRY_VERIFY_WITH_TIMEOUT(Settled(windows.at(n)), kWaitMs);
+  for (int n : order) QVERIFY(WaitSettled({windows.at(n)}));
   for (auto [w, geometry] : asked) QCOMPARE(ScreenClient(w), geometry);
 
   const QRect t = Frame(table);
@@ -294,26 +324,26 @@ void WmWindowsTest::sideWindowsCorrectedWhenFramesComeLate() {
   QWidget* pile = h.d().pileWindow();
   QWidget* score = h.d().scoreWindow();
   QWidget* last = h.d().lastTrickWindow();
-  QTRY_VERIFY_WITH_TIMEOUT(Settled(table) && Settled(pile) && Settled(score) && Settled(last), kWaitMs);
-  QTRY_COMPARE_WITH_TIMEOUT(Frame(pile).right() + 1 + 2, Frame(table).left(), kWaitMs);
-  QTRY_COMPARE_WITH_TIMEOUT(Frame(score).left(), Frame(table).right() + 1 + 2, kWaitMs);
-  QTRY_COMPARE_WITH_TIMEOUT(Frame(last).top(), Frame(score).bottom() + 1 + 2, kWaitMs);
+  QVERIFY(WaitSettled({table, pile, score, last}));
+  COMPARE_STEADY(Frame(pile).right() + 1 + 2, Frame(table).left());
+  COMPARE_STEADY(Frame(score).left(), Frame(table).right() + 1 + 2);
+  COMPARE_STEADY(Frame(last).top(), Frame(score).bottom() + 1 + 2);
   QCOMPARE(Frame(pile).top(), Frame(table).top());
   QCOMPARE(Frame(score).top(), Frame(table).top());
   QCOMPARE(Frame(last).left(), Frame(score).left());
 
   // Dragging the table brings both docked windows along.
   table->move(table->pos() + QPoint(-37, 23));
-  QTRY_COMPARE_WITH_TIMEOUT(Frame(pile).right() + 1 + 2, Frame(table).left(), kWaitMs);
-  QTRY_COMPARE_WITH_TIMEOUT(Frame(score).left(), Frame(table).right() + 1 + 2, kWaitMs);
-  QTRY_COMPARE_WITH_TIMEOUT(Frame(score).top(), Frame(table).top(), kWaitMs);
+  COMPARE_STEADY(Frame(pile).right() + 1 + 2, Frame(table).left());
+  COMPARE_STEADY(Frame(score).left(), Frame(table).right() + 1 + 2);
+  COMPARE_STEADY(Frame(score).top(), Frame(table).top());
 }
 
 void WmWindowsTest::dialogsCentredAtEveryShowing() {
   Harness h;
-  QTRY_VERIFY_WITH_TIMEOUT(Settled(h.toolbar()), kWaitMs);
+  QVERIFY(WaitSettled({h.toolbar()}));
   const auto centred = [](QWidget* d) {
-    QTRY_VERIFY_WITH_TIMEOUT(Settled(d), kWaitMs);
+    QVERIFY(WaitSettled({d}));
     QVERIFY2(CentredOn(Frame(d), ScreenCentre()),
              qPrintable(QStringLiteral("%1: frame %2,%3 %4x%5")
                             .arg(d->objectName())
@@ -349,7 +379,7 @@ void WmWindowsTest::messageBoxesOverTheWindowThatRaisedThem() {
   const auto over = [](QWidget* owner) {
     return [owner](QMessageBox* box) {
       QCOMPARE(box->parentWidget(), owner);
-      QTRY_VERIFY_WITH_TIMEOUT(Settled(box), kWaitMs);
+      QVERIFY(WaitSettled({box}));
       QVERIFY(CentredOn(Frame(box), Frame(owner).center()));
       QVERIFY(Frame(box).width() >= 240);
     };
@@ -368,7 +398,7 @@ void WmWindowsTest::messageBoxesOverTheWindowThatRaisedThem() {
   WhileModal(
       back, [&] { QTest::mouseClick(h.toolbar()->button(4), Qt::LeftButton); },
       [&] {
-        QTRY_VERIFY_WITH_TIMEOUT(Settled(back), kWaitMs);
+        QVERIFY(WaitSettled({back}));
         WithMessageBox([&] { back->SpeedButton3Click(); }, over(back));
       });
 }
@@ -376,7 +406,7 @@ void WmWindowsTest::messageBoxesOverTheWindowThatRaisedThem() {
 void WmWindowsTest::settingsErrorsOverTheToolbar() {
   // Saving fails at exit when a folder stands where the file should be.
   Harness h;
-  QTRY_VERIFY_WITH_TIMEOUT(Settled(h.toolbar()), kWaitMs);
+  QVERIFY(WaitSettled({h.toolbar()}));
   QVERIFY(QDir().mkpath(h.d().settingsPath()));
   h.errors.clear();
   h.d().setErrorSink({});
@@ -385,7 +415,7 @@ void WmWindowsTest::settingsErrorsOverTheToolbar() {
   const QRect toolbarFrame = Frame(toolbar);
   BoxWatcher watcher([&](QMessageBox* box) {
     QCOMPARE(box->parentWidget(), toolbar);
-    QTRY_VERIFY_WITH_TIMEOUT(Settled(box), kWaitMs);
+    QVERIFY(WaitSettled({box}));
     // Over the toolbar; a box taller than the room above the toolbar's
     // middle keeps to the screen's top edge.
     QVERIFY(std::abs(Frame(box).center().x() - toolbarFrame.center().x()) <= 1);
@@ -406,7 +436,9 @@ void WmWindowsTest::titleBarsAskForTheDesignedBorderIcons() {
   QWidget* pile = h.d().pileWindow();
   QWidget* score = h.d().scoreWindow();
   QWidget* last = h.d().lastTrickWindow();
-  for (QWidget* w : std::initializer_list<QWidget*>{table, toolbar, pile, score, last}) QTRY_VERIFY_WITH_TIMEOUT(Settled(w), kWaitMs);
+  for (QWidget* w : std::initializer_list<QWidget*>{table, toolbar, pile, score, last}) {
+    QVERIFY(WaitSettled({w}));
+  }
 
   struct Expect {
     QWidget* window;
@@ -459,7 +491,7 @@ void WmWindowsTest::titleBarsAskForTheDesignedBorderIcons() {
   };
   for (const DialogCase& d : dialogs) {
     WhileModal(d.dialog, d.open, [&] {
-      QTRY_VERIFY_WITH_TIMEOUT(Settled(d.dialog), kWaitMs);
+      QVERIFY(WaitSettled({d.dialog}));
       check({d.dialog, "_NET_WM_WINDOW_TYPE_DIALOG", d.functions, d.decorations});
     });
     if (QTest::currentTestFailed()) return;
