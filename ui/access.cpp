@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <optional>
 
+#include "model/card_names.h"
+
 namespace zemrik {
 
 namespace {
@@ -202,7 +204,9 @@ void ForgetWindow(QWidget* window) {
   }
 }
 
-bool IsHiddenFromAccess(const QWidget* widget) { return HiddenNow(widget); }
+QString SpokenName(CardId id) { return QString::fromStdString(CardNameSr(id)); }
+
+QString FaceDownName() { return QString::fromLatin1(kFaceDownName.data(), kFaceDownName.size()); }
 
 bool HasActivator(const QWidget* widget) {
   const Entry* e = Find(widget);

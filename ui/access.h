@@ -13,9 +13,16 @@
 #include <QString>
 #include <functional>
 
+#include "model/cards.h"
+
 class QWidget;
 
 namespace zemrik {
+
+// A card as a screen reader speaks it ("kralj pik"), and a card lying face
+// down.
+QString SpokenName(CardId id);
+QString FaceDownName();
 
 struct AccessInfo {
   AccessInfo() = default;
@@ -47,7 +54,6 @@ void Forget(QWidget* widget);
 // The same for `window` and every widget in it.
 void ForgetWindow(QWidget* window);
 
-bool IsHiddenFromAccess(const QWidget* widget);
 bool HasActivator(const QWidget* widget);
 // Runs the widget's default action; false when it has none.
 bool Activate(QWidget* widget);

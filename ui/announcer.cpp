@@ -4,7 +4,6 @@
 #include <QWidget>
 
 #include "machine/hint.h"
-#include "model/card_names.h"
 #include "ui/access.h"
 #include "ui/desktop.h"
 
@@ -12,11 +11,10 @@ namespace zemrik {
 
 namespace {
 
-QString Card(CardId id) { return QString::fromStdString(CardNameSr(id)); }
 
 QString Cards(const std::vector<CardId>& cards) {
   QStringList names;
-  for (CardId c : cards) names << Card(c);
+  for (CardId c : cards) names << SpokenName(c);
   return names.join(QStringLiteral(", "));
 }
 
@@ -50,9 +48,9 @@ void Announcer::say(const QString& text) {
 
 void Announcer::sayHint(CardId card, const Hint* hint) {
   if (hint) {
-    say(QStringLiteral("Savet: %1 nosi: %2.").arg(Card(card), Cards(hint->cards)));
+    say(QStringLiteral("Savet: %1 nosi: %2.").arg(SpokenName(card), Cards(hint->cards)));
   } else {
-    say(QStringLiteral("Savet: %1 ne moze nista da nosi.").arg(Card(card)));
+    say(QStringLiteral("Savet: %1 ne moze nista da nosi.").arg(SpokenName(card)));
   }
 }
 
@@ -65,18 +63,18 @@ void Announcer::OnDeal(const DealEvent& event) {
 }
 
 void Announcer::OnCaptureAnnounced(const CaptureAnnouncement& shown) {
-  say(QStringLiteral("Masina igra %1 i nosi: %2.").arg(Card(shown.card), Cards(shown.taken)));
+  say(QStringLiteral("Masina igra %1 i nosi: %2.").arg(SpokenName(shown.card), Cards(shown.taken)));
 }
 
 void Announcer::OnMove(const MoveEvent& move) {
   const bool human = move.side == Side::Covek;
   switch (move.result) {
     case MoveResult::Refused:
-      say(QStringLiteral("Izbor odbijen: %1 ne nosi izabrane karte.").arg(Card(move.card)));
+      say(QStringLiteral("Izbor odbijen: %1 ne nosi izabrane karte.").arg(SpokenName(move.card)));
       return;
     case MoveResult::LayDown:
-      say(human ? QStringLiteral("Spustili ste na sto: %1.").arg(Card(move.card))
-                : QStringLiteral("Masina spusta na sto: %1.").arg(Card(move.card)));
+      say(human ? QStringLiteral("Spustili ste na sto: %1.").arg(SpokenName(move.card))
+                : QStringLiteral("Masina spusta na sto: %1.").arg(SpokenName(move.card)));
       return;
     case MoveResult::Capture: {
       std::vector<CardId> all = move.taken;

@@ -49,10 +49,9 @@ struct CardArt::Stamp {
   // modification time was kept.
   qint64 changed = 0;
 
+  QString text;  // all of the above, as keys carry it
+
   bool found() const { return !path.isEmpty(); }
-  QString text() const {
-    return QStringLiteral("%1|%2|%3|%4").arg(path).arg(size).arg(modified).arg(changed);
-  }
 };
 
 struct CardArt::Item {
@@ -60,12 +59,11 @@ struct CardArt::Item {
   QString element;
   QSize logical;
   qreal dpr = 1;
-  // A back: the deck's pattern inside the outline all backs share, with
-  // `crop` of it cut away on each side.
+  // A back: the deck's pattern inside the outline all backs share.
   bool framedBack = false;
-  qreal crop = 0;
   Fallback fallback;
-  QString key;  // see keyOf(); the pictures of a missing deck are not kept on disk
+  QString key;        // see assignKey()
+  bool keep = false;  // kept on disk: its deck was found
 };
 
 // The pictures of one set that come from one deck: what is parsed, drawn
@@ -100,36 +98,33 @@ constexpr DeckFile kClassicDeck{"carddecks/svg-standard/standard.svgz", Naming::
 // the top left corner, legible at 72 x 101.
 constexpr DeckFile kIllustratedDeck{"aisleriot/cards/dondorf.svgz", Naming::SuitRank};
 
-struct BackSource {
-  DeckFile deck;
-  // Part of the deck's back cut away on each side, as a fraction of its
-  // width and height: its own border, so that only the pattern shows inside
-  // the outline every back shares.
-  qreal crop;
-};
+// Part of each deck's back cut away on each side, as a fraction of its width
+// and height: its own border, so that only the pattern shows inside the
+// outline every back shares.
+constexpr qreal kBackCrop = 0.06;
 
 // Backs 1..8 are the set the background dialog always offers, 9..16 the set
 // of the reveal mode; 8 is the default and comes from the classic deck. Each
 // back is visibly unlike the others, none carries a project's logo or
 // mascot, and none of these files makes the SVG parser complain. The first
 // set comes from the smaller files.
-constexpr std::array<BackSource, kCardBacks> kBackSources{{
-    {{"aisleriot/cards/ornamental.svgz", Naming::SuitRank}, 0.06},             // red, suit signs
-    {{"aisleriot/cards/plastic.svgz", Naming::SuitRank}, 0.06},                // red, white stripes
-    {{"aisleriot/cards/anglo_bitmap.svgz", Naming::SuitRank}, 0.06},           // blue lattice
-    {{"aisleriot/cards/tigullio.svgz", Naming::SuitRank}, 0.06},               // green check
-    {{"aisleriot/cards/dondorf.svgz", Naming::SuitRank}, 0.06},                // edelweiss
-    {{"aisleriot/cards/ancient_french.svgz", Naming::SuitRank}, 0.06},         // violet ornament
-    {{"carddecks/svg-oxygen-air/oxygen-air.svgz", Naming::RankSuit}, 0.06},    // black lace
-    {kClassicDeck, 0.06},                                                      // navy
-    {{"carddecks/svg-jolly-royal/jolly-royal.svgz", Naming::RankSuit}, 0.06},  // dark red and gold
-    {{"aisleriot/cards/slavic_costumes.svgz", Naming::SuitRank}, 0.06},        // gold carpet
-    {{"aisleriot/cards/anglo_modern.svgz", Naming::SuitRank}, 0.06},           // red and blue plaid
-    {{"aisleriot/cards/bellot.svgz", Naming::SuitRank}, 0.06},                 // light blue ornament
-    {{"carddecks/svg-oxygen/oxygen.svgz", Naming::RankSuit}, 0.06},            // green, white twigs
-    {{"carddecks/svg-oxygen-white/oxygen-white.svgz", Naming::RankSuit}, 0.06},  // night blue, twigs
-    {{"carddecks/svg-ancient-egyptians/Ancient_Egyptians.svgz", Naming::RankSuit}, 0.06},  // pyramid
-    {{"aisleriot/cards/tango.svgz", Naming::SuitRank}, 0.06},                  // glossy red
+constexpr std::array<DeckFile, kCardBacks> kBackSources{{
+    {"aisleriot/cards/ornamental.svgz", Naming::SuitRank},             // red, suit signs
+    {"aisleriot/cards/plastic.svgz", Naming::SuitRank},                // red, white stripes
+    {"aisleriot/cards/anglo_bitmap.svgz", Naming::SuitRank},           // blue lattice
+    {"aisleriot/cards/tigullio.svgz", Naming::SuitRank},               // green check
+    {"aisleriot/cards/dondorf.svgz", Naming::SuitRank},                // edelweiss
+    {"aisleriot/cards/ancient_french.svgz", Naming::SuitRank},         // violet ornament
+    {"carddecks/svg-oxygen-air/oxygen-air.svgz", Naming::RankSuit},    // black lace
+    kClassicDeck,                                                      // navy
+    {"carddecks/svg-jolly-royal/jolly-royal.svgz", Naming::RankSuit},  // dark red and gold
+    {"aisleriot/cards/slavic_costumes.svgz", Naming::SuitRank},        // gold carpet
+    {"aisleriot/cards/anglo_modern.svgz", Naming::SuitRank},           // red and blue plaid
+    {"aisleriot/cards/bellot.svgz", Naming::SuitRank},                 // light blue ornament
+    {"carddecks/svg-oxygen/oxygen.svgz", Naming::RankSuit},            // green, white twigs
+    {"carddecks/svg-oxygen-white/oxygen-white.svgz", Naming::RankSuit},  // night blue, twigs
+    {"carddecks/svg-ancient-egyptians/Ancient_Egyptians.svgz", Naming::RankSuit},  // pyramid
+    {"aisleriot/cards/tango.svgz", Naming::SuitRank},                  // glossy red
 }};
 
 const QString kBackElement = QStringLiteral("back");
@@ -240,7 +235,7 @@ void drawPlainBack(QPainter& painter, const QRectF& rect, int back) {
 }
 
 QImage renderItem(QSvgRenderer* svg, const QString& element, QSize logical, qreal dpr, bool framedBack,
-                  qreal crop, const std::function<void(QPainter&, const QRectF&)>& fallback) {
+                  const std::function<void(QPainter&, const QRectF&)>& fallback) {
   QImage image = blankImage(logical, dpr);
   QPainter painter(&image);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
@@ -248,7 +243,7 @@ QImage renderItem(QSvgRenderer* svg, const QString& element, QSize logical, qrea
   const QRectF rect(QPointF(0, 0), QSizeF(logical));
   if (svg) {
     if (framedBack) {
-      drawFramedBack(painter, rect, crop,
+      drawFramedBack(painter, rect, kBackCrop,
                      [svg, &element](QPainter& p, const QRectF& r) { svg->render(&p, element, r); });
     } else {
       svg->render(&painter, element, rect);
@@ -312,10 +307,8 @@ CardArt::Item CardArt::faceItem(CardId id, FaceDesign design, QSize logical, qre
 }
 
 CardArt::Item CardArt::backItem(int back, QSize logical, qreal dpr) const {
-  const BackSource& source = kBackSources[static_cast<std::size_t>(back - 1)];
   Item item;
-  item.deck = &source.deck;
-  item.crop = source.crop;
+  item.deck = &kBackSources[static_cast<std::size_t>(back - 1)];
   item.element = kBackElement;
   item.logical = logical;
   item.dpr = dpr;
@@ -442,9 +435,9 @@ QPixmap CardArt::buttonPicture(int which, qreal dpr) {
   const QString key = QStringLiteral("button%1|v%2|%3|%4")
                           .arg(which)
                           .arg(kDrawingVersion)
-                          .arg(classic.found() ? classic.text() : QStringLiteral("plain"),
+                          .arg(classic.found() ? classic.text : QStringLiteral("plain"),
                                sizeText(kButtonPictureSize, dpr));
-  return composite(key, [&] {
+  return composite(key, classic.found(), [&] {
     const QPixmap cardPicture = deckPicture(
         card, [this, dpr] { return startItems(dpr); }, QStringLiteral("start@%1").arg(dpr));
     QImage picture = blankImage(kButtonPictureSize, dpr);
@@ -461,9 +454,9 @@ QPixmap CardArt::splashPicture(qreal dpr) {
   const Stamp classic = stampOf(kClassicDeck);
   const QString key = QStringLiteral("splash|v%1|%2|%3")
                           .arg(kDrawingVersion)
-                          .arg(classic.found() ? classic.text() : QStringLiteral("plain"),
+                          .arg(classic.found() ? classic.text : QStringLiteral("plain"),
                                sizeText(kSplashSize, dpr));
-  return composite(key, [&] {
+  return composite(key, classic.found(), [&] {
     const std::vector<Item> items = startItems(dpr);
     QImage picture = blankImage(kSplashSize, dpr);
     QPainter painter(&picture);
@@ -520,18 +513,10 @@ QPixmap CardArt::splashPicture(qreal dpr) {
   });
 }
 
-QPixmap CardArt::composite(const QString& key, const std::function<QImage()>& draw) {
+QPixmap CardArt::composite(const QString& key, bool keep, const std::function<QImage()>& draw) {
   if (const auto it = m_pixmaps.constFind(key); it != m_pixmaps.cend()) return *it;
-  const bool keep = !key.contains(QLatin1String("|plain|"));
   if (keep) {
-    const QImage stored = m_disk.read(key);
-    if (!stored.isNull()) {
-      {
-        std::lock_guard lock(m_mutex);
-        ++m_counts.readFromDisk;
-      }
-      return remember(key, stored);
-    }
+    if (const QImage stored = readStored(key); !stored.isNull()) return remember(key, stored);
   }
   const QImage image = draw();
   if (image.isNull()) return {};
@@ -562,15 +547,13 @@ QPixmap CardArt::remember(const QString& key, QImage image) {
 QPixmap CardArt::deckPicture(const Item& request, const std::function<std::vector<Item>()>& setItems,
                              const QString& setName) {
   Item item = request;
-  item.key = keyOf(item);
+  assignKey(item);
   if (const auto it = m_pixmaps.constFind(item.key); it != m_pixmaps.cend()) return *it;
   if (QImage image = takeImage(item.key); !image.isNull()) return remember(item.key, image);
-  if (!item.key.startsWith(QLatin1String("plain|"))) {
-    const QImage stored = m_disk.read(item.key);
-    if (!stored.isNull()) {
+  if (item.keep) {
+    if (const QImage stored = readStored(item.key); !stored.isNull()) {
       {
         std::lock_guard lock(m_mutex);
-        ++m_counts.readFromDisk;
         m_produced.insert(item.key);
       }
       return remember(item.key, stored);
@@ -619,7 +602,7 @@ std::vector<std::shared_ptr<CardArt::Job>> CardArt::jobsFor(
   // One job per deck, in the order the set first names the decks.
   std::vector<std::shared_ptr<Job>> jobs;
   for (Item& item : items()) {
-    item.key = keyOf(item);
+    assignKey(item);
     const QString path = QLatin1String(item.deck->path);
     auto job = std::find_if(jobs.begin(), jobs.end(),
                             [&path](const auto& j) { return j->deckPath == path; });
@@ -634,17 +617,25 @@ std::vector<std::shared_ptr<CardArt::Job>> CardArt::jobsFor(
   return m_sets.emplace(name, std::move(jobs)).first->second;
 }
 
-QString CardArt::keyOf(const Item& item) {
+void CardArt::assignKey(Item& item) {
   const Stamp stamp = stampOf(*item.deck);
   const QString look = item.framedBack
-                           ? QStringLiteral("framed%1,%2").arg(kDrawingVersion).arg(item.crop)
+                           ? QStringLiteral("framed%1,%2").arg(kDrawingVersion).arg(kBackCrop)
                            : QStringLiteral("whole%1").arg(kDrawingVersion);
   const QString size = sizeText(item.logical, item.dpr);
-  if (!stamp.found()) {
-    return QStringLiteral("plain|%1|%2|%3|%4")
-        .arg(QLatin1String(item.deck->path), item.element, look, size);
+  item.keep = stamp.found();
+  item.key = item.keep ? QStringLiteral("deck|%1|%2|%3|%4").arg(stamp.text, item.element, look, size)
+                       : QStringLiteral("plain|%1|%2|%3|%4")
+                             .arg(QLatin1String(item.deck->path), item.element, look, size);
+}
+
+QImage CardArt::readStored(const QString& key) {
+  QImage stored = m_disk.read(key);
+  if (!stored.isNull()) {
+    std::lock_guard lock(m_mutex);
+    ++m_counts.readFromDisk;
   }
-  return QStringLiteral("deck|%1|%2|%3|%4").arg(stamp.text(), item.element, look, size);
+  return stored;
 }
 
 CardArt::Stamp CardArt::stampOf(const DeckFile& deck) {
@@ -661,6 +652,11 @@ CardArt::Stamp CardArt::stampOf(const DeckFile& deck) {
     stamp.size = file.size();
     stamp.modified = file.lastModified().toMSecsSinceEpoch();
     stamp.changed = file.metadataChangeTime().toMSecsSinceEpoch();
+    stamp.text = QStringLiteral("%1|%2|%3|%4")
+                     .arg(stamp.path)
+                     .arg(stamp.size)
+                     .arg(stamp.modified)
+                     .arg(stamp.changed);
     break;
   }
   if (!stamp.found()) {
@@ -699,7 +695,6 @@ void CardArt::runOrWait(const std::shared_ptr<Job>& job) {
 void CardArt::runJob(Job& job, bool onWorker) {
   // The deck is parsed only if one of the pictures is neither prepared nor on
   // disk, and dropped as soon as those pictures are drawn.
-  if (job.items.empty()) return;
   std::vector<const Item*> missing;
   for (const Item& item : job.items) {
     {
@@ -707,13 +702,8 @@ void CardArt::runJob(Job& job, bool onWorker) {
       if (m_stop && onWorker) return;
       if (m_produced.contains(item.key)) continue;
     }
-    if (!item.key.startsWith(QLatin1String("plain|"))) {
-      QImage stored = m_disk.read(item.key);
-      if (!stored.isNull()) {
-        {
-          std::lock_guard lock(m_mutex);
-          ++m_counts.readFromDisk;
-        }
+    if (item.keep) {
+      if (const QImage stored = readStored(item.key); !stored.isNull()) {
         storeImage(item.key, stored, false, onWorker);
         continue;
       }
@@ -753,7 +743,7 @@ void CardArt::runJob(Job& job, bool onWorker) {
     }
     if (!source) m_usedFallback = true;
     const QImage image = renderItem(source, item->element, item->logical, item->dpr, item->framedBack,
-                                    item->crop, item->fallback);
+                                    item->fallback);
     {
       std::lock_guard lock(m_mutex);
       ++m_counts.rendered;
@@ -907,7 +897,7 @@ QIcon CardArt::icon() {
   std::unique_ptr<QSvgRenderer> svg;
   QIcon icon;
   for (const int size : {16, 24, 32, 48, 64}) {
-    const QPixmap pixmap = composite(QStringLiteral("icon|%1|%2").arg(version).arg(size), [&] {
+    const QPixmap pixmap = composite(QStringLiteral("icon|%1|%2").arg(version).arg(size), true, [&] {
       if (!svg) svg = std::make_unique<QSvgRenderer>(svgText);
       if (!svg->isValid()) return QImage();
       QImage image(size, size, QImage::Format_ARGB32_Premultiplied);

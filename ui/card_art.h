@@ -106,7 +106,6 @@ class CardArt {
     int written = 0;          // entries written to the disk cache
   };
   Counts counts() const;
-  const PictureCache& diskCache() const { return m_disk; }
 
  private:
   struct Item;
@@ -116,7 +115,8 @@ class CardArt {
 
   QPixmap deckPicture(const Item& item, const std::function<std::vector<Item>()>& setItems,
                       const QString& setName);
-  QPixmap composite(const QString& key, const std::function<QImage()>& draw);
+  // A picture put together here, kept on disk when `keep`.
+  QPixmap composite(const QString& key, bool keep, const std::function<QImage()>& draw);
   QPixmap remember(const QString& key, QImage image);
 
   Item faceItem(CardId id, FaceDesign design, QSize logical, qreal dpr) const;
@@ -128,7 +128,9 @@ class CardArt {
   std::vector<std::shared_ptr<Job>> jobsFor(const QString& name,
                                             const std::function<std::vector<Item>()>& items);
 
-  QString keyOf(const Item& item);
+  // The key under which the picture of `item` is kept, and whether on disk.
+  void assignKey(Item& item);
+  QImage readStored(const QString& key);
   Stamp stampOf(const DeckFile& deck);
   void runJob(Job& job, bool onWorker);
   void runOrWait(const std::shared_ptr<Job>& job);

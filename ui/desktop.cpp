@@ -54,7 +54,7 @@ void Desktop::createSplash() {
 
 void Desktop::destroySplash() { m_splash.reset(); }
 
-void Desktop::createRemainingWindows(std::uint64_t seed) {
+void Desktop::createRemainingWindows(std::uint64_t seed, bool requestFramesNow) {
   // The table window's creation seeds the one generator of the run.
   m_engine = std::make_unique<GameEngine>(m_timers, m_messages, seed);
   m_table = std::make_unique<TableWindow>(*this);
@@ -65,7 +65,7 @@ void Desktop::createRemainingWindows(std::uint64_t seed) {
   m_newGame = std::make_unique<NewGameDialog>(*this);
   // Every message of the game answers a move or a timer of the table.
   m_messages.setParent(m_table.get());
-  if (!m_framesLater) requestFrames();
+  if (requestFramesNow) requestFrames();
   m_access = std::make_unique<KeyboardAccess>(*this);
   refresh();
 }
@@ -120,16 +120,14 @@ void Desktop::placeLastTrickWindow() {
 void Desktop::onFrameReported(QWidget* w) {
   // A frame reported after its window was placed (or different from the
   // one assumed) places the windows that depend on it again.
-  if (w == m_table.get()) {
-    dockSideWindows();
-    // The score sheet may have moved from a guessed place; the last trick
-    // stands below it.
+  // The last trick stands below the score sheet, which the table's frame
+  // may have moved from a guessed place.
+  if (w == m_table.get() || w == m_score.get()) {
+    if (w == m_table.get()) placePileWindow();
+    placeScoreWindow();
     if (m_lastTrick && m_lastTrick->isVisible()) placeLastTrickWindow();
   } else if (w == m_pile.get()) {
     placePileWindow();
-  } else if (w == m_score.get()) {
-    placeScoreWindow();
-    if (m_lastTrick && m_lastTrick->isVisible()) placeLastTrickWindow();
   } else if (w == m_lastTrick.get()) {
     placeLastTrickWindow();
   }
@@ -139,8 +137,6 @@ void Desktop::dockSideWindows() {
   placePileWindow();
   placeScoreWindow();
 }
-
-void Desktop::showMessage(const QString& text) { m_messages.Show(text.toStdString()); }
 
 void Desktop::showMessage(const QString& text, QWidget* over) { m_messages.show(text, over); }
 

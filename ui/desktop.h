@@ -45,13 +45,13 @@ class Desktop : public QObject {
   void createFirstWindows();
   void createSplash();
   void destroySplash();
-  void createRemainingWindows(std::uint64_t seed);
+  // With `requestFramesNow` false the frames are left for requestFrames():
+  // the program's start asks for them once the toolbar is up, since that
+  // takes a while.
+  void createRemainingWindows(std::uint64_t seed, bool requestFramesNow = true);
   // Asks the window manager for the frames of the hidden windows (making
-  // their platform windows). createRemainingWindows() does it at once unless
-  // told to leave it for later: the program's start does it once the
-  // toolbar is up, since it takes a while.
+  // their platform windows).
   void requestFrames();
-  void setFramesLater(bool later) { m_framesLater = later; }
 
   // BackgroundColour: the colour of every window, 00BBGGRR.
   std::int32_t background() const { return m_background; }
@@ -90,7 +90,6 @@ class Desktop : public QObject {
   // Modal boxes go through here so that tests can collect them instead.
   // The game's messages show over the table window, the others over the
   // window whose event they answer.
-  void showMessage(const QString& text);
   void showMessage(const QString& text, QWidget* over);
   void setMessageSink(QtMessages::Sink sink);
   // Settings-file errors, over the toolbar (or `over` while the toolbar is
@@ -112,7 +111,6 @@ class Desktop : public QObject {
   QtMessages m_messages;
   QtMessages::Sink m_errorSink;
   bool m_shuttingDown = false;
-  bool m_framesLater = false;
   std::unique_ptr<GameEngine> m_engine;
 
   std::unique_ptr<ToolbarWindow> m_toolbar;

@@ -10,7 +10,6 @@
 #include <QSlider>
 #include <QToolButton>
 
-#include "model/card_names.h"
 #include "ui/access.h"
 #include "ui/announcer.h"
 #include "ui/back_dialog.h"
@@ -29,7 +28,6 @@ namespace zemrik {
 
 namespace {
 
-QString Name(CardId id) { return QString::fromStdString(CardNameSr(id)); }
 
 // A painted button: reachable by Tab, pressed by Space or Enter, a button to
 // a screen reader. Its default action is the mouse click it stands for.
@@ -200,7 +198,7 @@ void KeyboardAccess::setUpPiles() {
   for (int n = 1; n <= kPileSlots; ++n) {
     const auto index = static_cast<std::size_t>(n - 1);
     Describe(pile->place(n), [&engine, index] {
-      return AccessInfo{QAccessible::Graphic, Name(engine.model().pile.places[index])};
+      return AccessInfo{QAccessible::Graphic, SpokenName(engine.model().pile.places[index])};
     });
     HideWhen(pile->place(n), [&engine, index] { return engine.model().pile.places[index] == 0; });
   }
@@ -208,7 +206,7 @@ void KeyboardAccess::setUpPiles() {
   for (int n = 1; n <= kLastTrickSlots; ++n) {
     const auto index = static_cast<std::size_t>(n - 1);
     Describe(last->place(n), [&engine, index] {
-      return AccessInfo{QAccessible::Graphic, Name(engine.model().lastTrick[index])};
+      return AccessInfo{QAccessible::Graphic, SpokenName(engine.model().lastTrick[index])};
     });
     HideWhen(last->place(n), [&engine, index] { return engine.model().lastTrick[index] == 0; });
   }
@@ -225,7 +223,7 @@ void KeyboardAccess::describePileOverflow() {
     const auto index = static_cast<std::size_t>(i - kPileSlots);
     Describe(pictures.at(i), [&engine, index] {
       const std::vector<CardId>& extra = engine.model().pile.overflow;
-      return AccessInfo{QAccessible::Graphic, Name(index < extra.size() ? extra[index] : 0)};
+      return AccessInfo{QAccessible::Graphic, SpokenName(index < extra.size() ? extra[index] : 0)};
     });
     ++m_describedOverflow;
   }

@@ -24,7 +24,6 @@ class PictureCache {
   // $XDG_CACHE_HOME/zemrik, or its platform equivalent.
   static QString defaultDir();
 
-  const QString& dir() const { return m_dir; }
   bool enabled() const { return !m_dir.isEmpty(); }
 
   // A null image unless an intact entry for exactly `key` exists.

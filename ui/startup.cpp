@@ -69,8 +69,8 @@ std::unique_ptr<Desktop> StartUp(QApplication& app, std::uint64_t seed, std::uin
   // needed before the toolbar is up, and the start must not wait for a core.
   CardArt& art = CardArt::shared();
   art.holdBackground();
+  app.setWindowIcon(appIcon());
   auto desktop = std::make_unique<Desktop>();
-  desktop->setFramesLater(true);
   desktop->createFirstWindows();
   desktop->createSplash();
   {
@@ -80,7 +80,7 @@ std::unique_ptr<Desktop> StartUp(QApplication& app, std::uint64_t seed, std::uin
       ~SplashGuard() { desktop.destroySplash(); }
     } guard{*desktop};
     app.setApplicationName(kAppTitle);
-    desktop->createRemainingWindows(seed);
+    desktop->createRemainingWindows(seed, false);
     CountedPause(pauseCount);
   }
   ToolbarWindow* toolbar = desktop->toolbar();

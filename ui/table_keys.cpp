@@ -5,7 +5,6 @@
 #include <climits>
 #include <cstdlib>
 
-#include "model/card_names.h"
 #include "ui/access.h"
 #include "ui/announcer.h"
 #include "ui/desktop.h"
@@ -23,8 +22,6 @@ constexpr std::array<int, kTableSlots> kTableTabOrder{5, 1, 2, 7, 6, 4, 3, 8};
 constexpr char kNoCapture[] = "Ova karta ne moze nista da nosi.";
 constexpr char kHinted[] = "savet";
 
-QString Name(CardId id) { return QString::fromStdString(CardNameSr(id)); }
-QString FaceDown() { return QString::fromLatin1(kFaceDownName.data(), kFaceDownName.size()); }
 
 QPoint Centre(const QWidget* w) {
   return w->mapTo(w->window(), QPoint(w->width() / 2, w->height() / 2));
@@ -124,7 +121,7 @@ void TableKeys::describeWidgets() {
         t->humanSlot(k),
         [&engine, k] {
           const TableModel& m = engine.model();
-          return AccessInfo{QAccessible::Button, Name(m.CardAt(m.hand(Side::Covek, k)).CardId)};
+          return AccessInfo{QAccessible::Button, SpokenName(m.CardAt(m.hand(Side::Covek, k)).CardId)};
         },
         [&engine, afterEvent, k] {
           engine.PlayHumanCard(k);
@@ -135,7 +132,7 @@ void TableKeys::describeWidgets() {
     Describe(t->machineSlot(k), [&engine, k] {
       const TableModel& m = engine.model();
       const HandSlot& s = m.hand(Side::Machina, k);
-      return AccessInfo{QAccessible::Graphic, s.faceUp ? Name(m.CardAt(s).CardId) : FaceDown()};
+      return AccessInfo{QAccessible::Graphic, s.faceUp ? SpokenName(m.CardAt(s).CardId) : FaceDownName()};
     });
     HideWhen(t->machineSlot(k), [&engine, k] {
       const HandSlot& s = engine.model().hand(Side::Machina, k);
@@ -148,7 +145,7 @@ void TableKeys::describeWidgets() {
         t->tableSlot(k),
         [this, &engine, k] {
           const TableSlot& s = engine.model().slot(k);
-          return AccessInfo{QAccessible::CheckBox, Name(engine.model().CardAt(s).CardId),
+          return AccessInfo{QAccessible::CheckBox, SpokenName(engine.model().CardAt(s).CardId),
                             hinted(k) ? QString::fromLatin1(kHinted) : QString(), true, s.marked};
         },
         [&engine, afterEvent, k] {
@@ -164,7 +161,7 @@ void TableKeys::describeWidgets() {
   HideAlways(t->findChild<QWidget*>("Spil1"));
   QWidget* deck = t->findChild<QWidget*>("Spil2");
   Describe(deck, [] {
-    return AccessInfo{QAccessible::Graphic, QStringLiteral("spil"), FaceDown()};
+    return AccessInfo{QAccessible::Graphic, QStringLiteral("spil"), FaceDownName()};
   });
   HideWhen(deck, [&engine] { return !engine.model().deckVisible; });
 
@@ -396,6 +393,7 @@ QWidget* TableKeys::hintMark(int tableSlot) const {
 
 void TableKeys::showMarks() {
   TableWindow* t = table();
+  bool raised = false;
   for (int k = 1; k <= kMaxTableSlots; ++k) {
     QWidget*& mark = m_marks[static_cast<std::size_t>(k - 1)];
     const bool on = hinted(k);
@@ -411,8 +409,10 @@ void TableKeys::showMarks() {
     mark->setGeometry(t->tableSlot(k)->geometry());
     mark->show();
     mark->raise();
+    raised = true;
   }
   // The focus frame stays on top of the marks.
+  if (!raised) return;
   if (QWidget* frame = t->findChild<QWidget*>("keyboardFocusFrame")) frame->raise();
 }
 

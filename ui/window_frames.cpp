@@ -144,14 +144,6 @@ void WindowFrames::remember(const QWidget* w, const QMargins& m) {
   m_any = m;
 }
 
-bool WindowFrames::reported(const QWidget* w) {
-  if (const std::optional<QMargins> m = readExtents(w)) {
-    remember(w, *m);
-    return true;
-  }
-  return false;
-}
-
 QMargins WindowFrames::margins(const QWidget* w) {
   if (const std::optional<QMargins> m = readExtents(w)) {
     remember(w, *m);

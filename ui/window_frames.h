@@ -34,8 +34,6 @@ class WindowFrames : public QObject, public QAbstractNativeEventFilter {
   // when nothing was ever reported (no frame at all on the offscreen
   // platform).
   QMargins margins(const QWidget* w);
-  // Whether the window manager has reported the frame of `w` itself.
-  bool reported(const QWidget* w);
 
   // `w` is placed again, by centring it over `over` (the screen when null),
   // whenever the window manager reports a frame for it that differs from the

@@ -23,18 +23,6 @@ bool ShowsFace(const QLabel* label, CardId id, FaceDesign design = FaceDesign::S
   return Image(label) == CardArt::shared().face(id, design, label->devicePixelRatioF()).toImage();
 }
 
-// Every card the human holds and the table shows are set by hand after a
-// real deal, so that each test knows what it clicks.
-void SetDeal(Harness& h, std::array<CardId, 4> table, std::array<CardId, 6> machine,
-             std::array<CardId, 6> human) {
-  for (int k = 1; k <= 4; ++k) h.setCard(k, table[static_cast<std::size_t>(k - 1)]);
-  for (int k = 1; k <= 6; ++k) {
-    h.setCard(4 + k, machine[static_cast<std::size_t>(k - 1)]);
-    h.setCard(10 + k, human[static_cast<std::size_t>(k - 1)]);
-  }
-  h.d().refresh();
-}
-
 }  // namespace
 
 class GameWindowsTest : public QObject {
@@ -112,7 +100,7 @@ void GameWindowsTest::dealSelectCaptureRefuseLayDown() {
   QCOMPARE(h.table()->tableSlot(1)->cursor().shape(), Qt::PointingHandCursor);
   QCOMPARE(h.table()->tableSlot(5)->cursor().shape(), Qt::ArrowCursor);
 
-  SetDeal(h, {Card(5, Suit::Hearts), Card(3, Suit::Spades), Card(13, Suit::Clubs), Card(12, Suit::Diamonds)},
+  h.setDeal({Card(5, Suit::Hearts), Card(3, Suit::Spades), Card(13, Suit::Clubs), Card(12, Suit::Diamonds)},
           {Card(2, Suit::Hearts), Card(2, Suit::Spades), Card(2, Suit::Clubs), Card(4, Suit::Spades),
            Card(4, Suit::Hearts), Card(4, Suit::Clubs)},
           {Card(8, Suit::Diamonds), Card(9, Suit::Diamonds), Card(6, Suit::Diamonds),
@@ -160,7 +148,7 @@ void GameWindowsTest::machineAnnouncesThenTakesItsCapture() {
   Harness h;
   h.newGame([](NewGameDialog* d) { d->trackBar()->setValue(500); });
   QTest::mouseClick(h.table()->findChild<QLabel*>("Label1"), Qt::LeftButton);
-  SetDeal(h, {Card(7, Suit::Clubs), Card(10, Suit::Spades), Card(10, Suit::Hearts), Card(10, Suit::Clubs)},
+  h.setDeal({Card(7, Suit::Clubs), Card(10, Suit::Spades), Card(10, Suit::Hearts), Card(10, Suit::Clubs)},
           {Card(7, Suit::Hearts), Card(2, Suit::Spades), Card(2, Suit::Clubs), Card(2, Suit::Hearts),
            Card(3, Suit::Spades), Card(3, Suit::Clubs)},
           {Card(2, Suit::Diamonds), Card(9, Suit::Diamonds), Card(6, Suit::Diamonds),
@@ -221,7 +209,7 @@ void GameWindowsTest::endOfPassAndWinnerMessages() {
   h.newGame();
   QTest::mouseClick(h.table()->findChild<QLabel*>("Label1"), Qt::LeftButton);
   // Cards without points everywhere, so that the settlement is known.
-  SetDeal(h, {Card(5, Suit::Hearts), Card(3, Suit::Spades), Card(2, Suit::Diamonds), Card(4, Suit::Clubs)},
+  h.setDeal({Card(5, Suit::Hearts), Card(3, Suit::Spades), Card(2, Suit::Diamonds), Card(4, Suit::Clubs)},
           {Card(2, Suit::Hearts), Card(2, Suit::Spades), Card(3, Suit::Clubs), Card(4, Suit::Spades),
            Card(4, Suit::Hearts), Card(3, Suit::Hearts)},
           {Card(6, Suit::Diamonds), Card(9, Suit::Diamonds), Card(6, Suit::Spades),

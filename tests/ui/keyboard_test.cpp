@@ -87,16 +87,6 @@ void WhileModal(QDialog* dialog, const std::function<void()>& open,
   QVERIFY2(acted, qPrintable(dialog->objectName() + " did not take the keyboard"));
 }
 
-void SetDeal(Harness& h, std::array<CardId, 4> table, std::array<CardId, 6> machine,
-             std::array<CardId, 6> human) {
-  for (int k = 1; k <= 4; ++k) h.setCard(k, table[static_cast<std::size_t>(k - 1)]);
-  for (int k = 1; k <= 6; ++k) {
-    h.setCard(4 + k, machine[static_cast<std::size_t>(k - 1)]);
-    h.setCard(10 + k, human[static_cast<std::size_t>(k - 1)]);
-  }
-  h.d().refresh();
-}
-
 QAccessibleInterface* Iface(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
 
 // The accessible children of a window, as a screen reader lists them.
@@ -142,7 +132,7 @@ void StartByKeys(Harness& h) {
 void KnownDeal(Harness& h) {
   h.newGame([](NewGameDialog* d) { d->trackBar()->setValue(500); });
   QTest::mouseClick(h.table()->findChild<QLabel*>("Label1"), Qt::LeftButton);
-  SetDeal(h, {Card(5, H), Card(3, S), Card(13, C), Card(12, D)},
+  h.setDeal({Card(5, H), Card(3, S), Card(13, C), Card(12, D)},
           {Card(2, H), Card(2, S), Card(2, C), Card(4, S), Card(4, H), Card(4, C)},
           {Card(8, D), Card(9, D), Card(6, D), Card(7, D), Card(10, D), Card(11, D)});
 }
@@ -182,7 +172,7 @@ void KeyboardTest::wholeDealByKeys() {
   StartByKeys(h);
   if (QTest::currentTestFailed()) return;
   TableWindow* t = h.table();
-  SetDeal(h, {Card(5, H), Card(3, S), Card(13, C), Card(12, D)},
+  h.setDeal({Card(5, H), Card(3, S), Card(13, C), Card(12, D)},
           {Card(2, H), Card(2, S), Card(2, C), Card(4, S), Card(4, H), Card(4, C)},
           {Card(8, D), Card(9, D), Card(6, D), Card(7, D), Card(10, D), Card(11, D)});
 
@@ -541,7 +531,7 @@ void KeyboardTest::screenReaderFollowsTheMachine() {
   Harness h;
   h.newGame([](NewGameDialog* d) { d->trackBar()->setValue(500); });
   QTest::mouseClick(h.table()->findChild<QLabel*>("Label1"), Qt::LeftButton);
-  SetDeal(h, {Card(7, C), Card(10, S), Card(10, H), Card(10, C)},
+  h.setDeal({Card(7, C), Card(10, S), Card(10, H), Card(10, C)},
           {Card(7, H), Card(2, S), Card(2, C), Card(2, H), Card(3, S), Card(3, C)},
           {Card(2, D), Card(9, D), Card(6, D), Card(7, D), Card(5, D), Card(11, D)});
   TableWindow* t = h.table();
@@ -644,7 +634,7 @@ void KeyboardTest::announcementsOfAPassAndTheWinner() {
   Harness h;
   h.newGame();
   QTest::mouseClick(h.table()->findChild<QLabel*>("Label1"), Qt::LeftButton);
-  SetDeal(h, {Card(5, H), Card(3, S), Card(2, D), Card(4, C)},
+  h.setDeal({Card(5, H), Card(3, S), Card(2, D), Card(4, C)},
           {Card(2, H), Card(2, S), Card(3, C), Card(4, S), Card(4, H), Card(3, H)},
           {Card(6, D), Card(9, D), Card(6, S), Card(7, D), Card(5, D), Card(8, D)});
   auto lastMove = [&h] {
@@ -665,7 +655,7 @@ void KeyboardTest::announcementsOfAPassAndTheWinner() {
   h.engine().mutableSheet().AddToPassRow(Side::Machina, 2, 98);
   h.engine().mutableSheet().AddToTotal(Side::Machina, 98);
   QTest::mouseClick(h.table()->findChild<QLabel*>("Label1"), Qt::LeftButton);
-  SetDeal(h, {Card(5, H), Card(3, S), Card(2, D), Card(4, C)},
+  h.setDeal({Card(5, H), Card(3, S), Card(2, D), Card(4, C)},
           {Card(2, H), Card(2, S), Card(3, C), Card(4, S), Card(4, H), Card(3, H)},
           {Card(6, D), Card(9, D), Card(6, S), Card(7, D), Card(5, D), Card(8, D)});
   lastMove();

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -54,6 +55,18 @@ class Harness {
 
   // Puts card `id` at deck position `p` (what a slot holding `p` shows).
   void setCard(DeckPosition p, CardId id) { model().catalogue.SetCard(p, id); }
+
+  // Every card the table shows and both hands hold, set by hand after a
+  // real deal, so that each test knows what it clicks.
+  void setDeal(std::array<CardId, 4> tableCards, std::array<CardId, 6> machine,
+               std::array<CardId, 6> human) {
+    for (int k = 1; k <= 4; ++k) setCard(k, tableCards[static_cast<std::size_t>(k - 1)]);
+    for (int k = 1; k <= 6; ++k) {
+      setCard(4 + k, machine[static_cast<std::size_t>(k - 1)]);
+      setCard(10 + k, human[static_cast<std::size_t>(k - 1)]);
+    }
+    d().refresh();
+  }
 
   bool markerIsYellow(int k) {
     return table()->marker(k)->palette().color(QPalette::Window) == ColourFromBgr(kClYellow);
