@@ -8,10 +8,34 @@ out=${2:?build dir}
 seconds=${3:-15}
 cxx=${ZEMRIK_FUZZ_CXX:-clang++}
 
-if ! command -v "$cxx" >/dev/null 2>&1; then
-  echo "run-fuzz.sh: $cxx not found; install clang and libclang-rt-14-dev (scripts/install-deps does)" >&2
-  exit 1
+# Without clang or its libFuzzer runtime the test is skipped (exit 77) only
+# when this system cannot get them: no apt, or a release whose archive does
+# not offer the package. Where apt offers them, their absence is a failure,
+# since scripts/install-deps installs them.
+offered() {  # the whole answer first: grep -q would cut the pipe under pipefail
+  local policy
+  policy=$(apt-cache policy "$1" 2>/dev/null) || return 1
+  grep -q '^ *Candidate: [^(]' <<<"$policy"
+}
+unavailable() {  # unavailable WHAT PACKAGE
+  if command -v apt-cache >/dev/null 2>&1 && offered "$2"; then
+    echo "run-fuzz.sh: $1 is missing; install $2 (scripts/install-deps does)" >&2
+    exit 1
+  fi
+  echo "run-fuzz.sh: $1 is missing and this system offers no $2: fuzz test skipped" >&2
+  exit 77
+}
+
+command -v "$cxx" >/dev/null 2>&1 || unavailable "$cxx" clang
+
+mkdir -p "$out"
+probe="$out/probe"
+printf 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }\n' >"$probe.cpp"
+if ! "$cxx" -fsanitize=fuzzer "$probe.cpp" -o "$probe" 2>"$probe.log"; then
+  cat "$probe.log" >&2
+  unavailable "clang's libFuzzer runtime" libclang-rt-dev
 fi
+rm -f "$probe" "$probe.cpp" "$probe.log"
 
 mkdir -p "$out/corpus"
 binary="$out/settings_fuzz"

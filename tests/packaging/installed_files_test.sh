@@ -67,12 +67,23 @@ for png in "$usr"/share/icons/hicolor/*x*/apps/*.png; do
 done
 [ "$pngs" -ge 4 ] || fail "only $pngs fixed-size icons installed"
 
+# appstreamcli 1.0 fails on a missing homepage URL, which 0.16 did not ask
+# for. The game has no web page, and an address that leads nowhere would be
+# worse than none, so that one warning is accepted, and only when nothing
+# else is reported: true when OUTPUT lists no issue but url-homepage-missing.
+appstream_ok() {
+  local issues
+  issues=$(printf '%s\n' "$1" | grep -E '^[[:space:]]*[EWIP]: ' || true)
+  [ -n "$issues" ] || return 1
+  ! printf '%s\n' "$issues" | grep -qv 'url-homepage-missing'
+}
+
 # The AppStream metadata is valid on its own and together with the entry
 # and icons it points to, and its newest release is this version.
 if [ -n "$metainfo" ] && [ -f "$metainfo" ]; then
   if have appstreamcli; then
-    out=$(appstreamcli validate --no-net --strict "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
-    out=$(appstreamcli validate-tree --no-net "$root" 2>&1) || fail "appstreamcli validate-tree: $out"
+    out=$(appstreamcli validate --no-net --strict "$metainfo" 2>&1) || appstream_ok "$out" || fail "appstreamcli validate: $out"
+    out=$(appstreamcli validate-tree --no-net "$root" 2>&1) || appstream_ok "$out" || fail "appstreamcli validate-tree: $out"
   fi
   launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
   [ -f "$usr/share/applications/$launchable" ] || fail "launchable $launchable is not installed"
