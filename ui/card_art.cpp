@@ -15,8 +15,10 @@
 #include <QRadialGradient>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <QtMath>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #if defined(__GLIBC__)
@@ -61,6 +63,9 @@ struct CardArt::Item {
   qreal dpr = 1;
   // A back: the deck's pattern inside the outline all backs share.
   bool framedBack = false;
+  // A back's pattern printed in this one ink on white; invalid: in the
+  // deck's own colours.
+  QColor ink;
   Fallback fallback;
   QString key;        // see assignKey()
   bool keep = false;  // kept on disk: its deck was found
@@ -84,7 +89,7 @@ Q_LOGGING_CATEGORY(lcCardArt, "zemrik.cardart", QtInfoMsg)
 
 // Bumped whenever the drawing below changes, so that pictures kept on disk
 // by an older build are not shown.
-constexpr int kDrawingVersion = 1;
+constexpr int kDrawingVersion = 2;
 
 // Pictures on disk that no run has used for this long are removed.
 constexpr int kPruneUnusedDays = 60;
@@ -95,8 +100,9 @@ constexpr DeckFile kClassicDeck{"carddecks/svg-standard/standard.svgz", Naming::
 // The illustrated jacks, queens and kings of the design "Spil 1". A hand
 // shows only a strip about 40 pixels wide of each card but the last, so the
 // faces must carry their rank and suit in the corner: this deck has both, in
-// the top left corner, legible at 72 x 101.
-constexpr DeckFile kIllustratedDeck{"aisleriot/cards/dondorf.svgz", Naming::SuitRank};
+// the top left corner, legible at 72 x 101. KDE's copy of the Dondorf deck,
+// since GNOME's was dropped from Debian 13.
+constexpr DeckFile kIllustratedDeck{"carddecks/svg-dondorf/dondorf.svgz", Naming::RankSuit};
 
 // Part of each deck's back cut away on each side, as a fraction of its width
 // and height: its own border, so that only the pattern shows inside the
@@ -104,28 +110,44 @@ constexpr DeckFile kIllustratedDeck{"aisleriot/cards/dondorf.svgz", Naming::Suit
 constexpr qreal kBackCrop = 0.06;
 
 // Backs 1..8 are the set the background dialog always offers, 9..16 the set
-// of the reveal mode; 8 is the default and comes from the classic deck. Each
-// back is visibly unlike the others, none carries a project's logo or
-// mascot, and none of these files makes the SVG parser complain. The first
-// set comes from the smaller files.
-constexpr std::array<DeckFile, kCardBacks> kBackSources{{
-    {"aisleriot/cards/ornamental.svgz", Naming::SuitRank},             // red, suit signs
-    {"aisleriot/cards/plastic.svgz", Naming::SuitRank},                // red, white stripes
-    {"aisleriot/cards/anglo_bitmap.svgz", Naming::SuitRank},           // blue lattice
-    {"aisleriot/cards/tigullio.svgz", Naming::SuitRank},               // green check
-    {"aisleriot/cards/dondorf.svgz", Naming::SuitRank},                // edelweiss
-    {"aisleriot/cards/ancient_french.svgz", Naming::SuitRank},         // violet ornament
-    {"carddecks/svg-oxygen-air/oxygen-air.svgz", Naming::RankSuit},    // black lace
-    kClassicDeck,                                                      // navy
-    {"carddecks/svg-jolly-royal/jolly-royal.svgz", Naming::RankSuit},  // dark red and gold
-    {"aisleriot/cards/slavic_costumes.svgz", Naming::SuitRank},        // gold carpet
-    {"aisleriot/cards/anglo_modern.svgz", Naming::SuitRank},           // red and blue plaid
-    {"aisleriot/cards/bellot.svgz", Naming::SuitRank},                 // light blue ornament
-    {"carddecks/svg-oxygen/oxygen.svgz", Naming::RankSuit},            // green, white twigs
-    {"carddecks/svg-oxygen-white/oxygen-white.svgz", Naming::RankSuit},  // night blue, twigs
-    {"carddecks/svg-ancient-egyptians/Ancient_Egyptians.svgz", Naming::RankSuit},  // pyramid
-    {"aisleriot/cards/tango.svgz", Naming::SuitRank},                  // glossy red
+// of the reveal mode; 8 is the default and is the classic deck's navy back
+// as drawn. The others are one family with it: four fine patterns (the
+// classic deck's, the Paris deck's ornament, the Tigullio check and the
+// Oxygen lace), each printed in one ink on white with the same share of ink
+// as the navy back, so that no back is paler, glossier or busier than the
+// rest. Every pair of pattern and ink is used once. All four decks are in
+// Debian 12 and 13 alike, and none makes the SVG parser complain.
+struct BackSource {
+  DeckFile deck;
+  QRgb ink;  // 0: the deck's own colours
+};
+constexpr DeckFile kParisDeck{"carddecks/svg-gm-paris/paris.svgz", Naming::RankSuit};
+constexpr DeckFile kCheckDeck{"aisleriot/cards/tigullio.svgz", Naming::SuitRank};
+constexpr DeckFile kLaceDeck{"carddecks/svg-oxygen-air/oxygen-air.svgz", Naming::RankSuit};
+constexpr QRgb kRed = 0xffa31d24, kGreen = 0xff1e6b3c, kBlack = 0xff262626, kMaroon = 0xff7a1f3d,
+               kBlue = 0xff1f4e9c, kBrown = 0xff6d3b17, kViolet = 0xff5b2d83, kTeal = 0xff0f6466;
+constexpr std::array<BackSource, kCardBacks> kBackSources{{
+    {kParisDeck, kRed},
+    {kCheckDeck, kGreen},
+    {kLaceDeck, kBlack},
+    {kClassicDeck, kMaroon},
+    {kParisDeck, kBlue},
+    {kCheckDeck, kBrown},
+    {kLaceDeck, kViolet},
+    {kClassicDeck, 0},  // navy, the default
+    {kParisDeck, kBlack},
+    {kCheckDeck, kBlue},
+    {kLaceDeck, kTeal},
+    {kClassicDeck, kGreen},
+    {kParisDeck, kViolet},
+    {kCheckDeck, kMaroon},
+    {kLaceDeck, kBrown},
+    {kClassicDeck, kRed},
 }};
+
+// How light an inked back is on average, 0 black to 1 white: about as light
+// as the navy default.
+constexpr qreal kBackLightness = 0.365;
 
 const QString kBackElement = QStringLiteral("back");
 
@@ -234,15 +256,85 @@ void drawPlainBack(QPainter& painter, const QRectF& rect, int back) {
   });
 }
 
+// Prints a pattern in one ink: its grey levels, stretched to run from its
+// darkest to its lightest few percent, go from the ink to white, bent by a
+// power that gives the part of `image` inside `visible` the lightness
+// kBackLightness on average (as near as the pattern allows: a pattern of
+// two flat colours keeps its share of each).
+void printInInk(QImage& image, const QRect& visible, const QColor& ink) {
+  std::array<qint64, 256> histogram{};
+  qint64 total = 0;
+  for (int y = visible.top(); y <= visible.bottom(); ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = visible.left(); x <= visible.right(); ++x) {
+      ++histogram[static_cast<std::size_t>(qGray(line[x]))];
+      ++total;
+    }
+  }
+  if (total == 0) return;
+  const qint64 tail = total / 50;
+  int low = 0;
+  for (qint64 seen = histogram[0]; low < 254 && seen < tail; seen += histogram[static_cast<std::size_t>(++low)]) {
+  }
+  int high = 255;
+  for (qint64 seen = histogram[255]; high > low + 1 && seen < tail;
+       seen += histogram[static_cast<std::size_t>(--high)]) {
+  }
+  const auto level = [low, high](int grey) {
+    return std::clamp(static_cast<qreal>(grey - low) / (high - low), qreal(0), qreal(1));
+  };
+  const qreal inkLightness = qGray(ink.rgb()) / 255.0;
+  const auto lightness = [&](qreal power) {
+    qreal sum = 0;
+    for (int grey = 0; grey < 256; ++grey) {
+      sum += histogram[static_cast<std::size_t>(grey)] * std::pow(level(grey), power);
+    }
+    return inkLightness + (1 - inkLightness) * sum / total;
+  };
+  // Lightness falls as the power grows: halve the range on a log scale.
+  qreal lowPower = 0.1, highPower = 10;
+  for (int step = 0; step < 30; ++step) {
+    const qreal middle = std::sqrt(lowPower * highPower);
+    (lightness(middle) > kBackLightness ? lowPower : highPower) = middle;
+  }
+  const qreal power = std::sqrt(lowPower * highPower);
+  std::array<QRgb, 256> colours{};
+  for (int grey = 0; grey < 256; ++grey) {
+    const qreal t = std::pow(level(grey), power);
+    colours[static_cast<std::size_t>(grey)] =
+        qRgb(qRound(ink.red() + (255 - ink.red()) * t), qRound(ink.green() + (255 - ink.green()) * t),
+             qRound(ink.blue() + (255 - ink.blue()) * t));
+  }
+  for (int y = 0; y < image.height(); ++y) {
+    QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) line[x] = colours[static_cast<std::size_t>(qGray(line[x]))];
+  }
+}
+
 QImage renderItem(QSvgRenderer* svg, const QString& element, QSize logical, qreal dpr, bool framedBack,
-                  const std::function<void(QPainter&, const QRectF&)>& fallback) {
+                  const QColor& ink, const std::function<void(QPainter&, const QRectF&)>& fallback) {
   QImage image = blankImage(logical, dpr);
   QPainter painter(&image);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
                          QPainter::TextAntialiasing);
   const QRectF rect(QPointF(0, 0), QSizeF(logical));
   if (svg) {
-    if (framedBack) {
+    if (framedBack && ink.isValid()) {
+      drawFramedBack(painter, rect, kBackCrop, [svg, &element, &ink, dpr](QPainter& p, const QRectF& r) {
+        // Drawn on white apart from the card, so that the levels are the
+        // pattern's alone.
+        QImage pattern(devicePixels(r.size().toSize(), dpr), QImage::Format_RGB32);
+        pattern.fill(Qt::white);
+        {
+          QPainter onPattern(&pattern);
+          onPattern.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+          svg->render(&onPattern, element, QRectF(QPointF(0, 0), QSizeF(pattern.size())));
+        }
+        const int cropX = qCeil(pattern.width() * kBackCrop), cropY = qCeil(pattern.height() * kBackCrop);
+        printInInk(pattern, pattern.rect().adjusted(cropX, cropY, -cropX, -cropY), ink);
+        p.drawImage(r, pattern);
+      });
+    } else if (framedBack) {
       drawFramedBack(painter, rect, kBackCrop,
                      [svg, &element](QPainter& p, const QRectF& r) { svg->render(&p, element, r); });
     } else {
@@ -291,6 +383,13 @@ CardArt& CardArt::shared() {
   return *s_shared;
 }
 
+QStringList CardArt::deckFiles() {
+  QStringList files{QLatin1String(kClassicDeck.path), QLatin1String(kIllustratedDeck.path)};
+  for (const BackSource& source : kBackSources) files.append(QLatin1String(source.deck.path));
+  files.removeDuplicates();
+  return files;
+}
+
 // ---------------------------------------------------------------------------
 // What the windows ask for, and the set each request belongs to.
 
@@ -308,7 +407,9 @@ CardArt::Item CardArt::faceItem(CardId id, FaceDesign design, QSize logical, qre
 
 CardArt::Item CardArt::backItem(int back, QSize logical, qreal dpr) const {
   Item item;
-  item.deck = &kBackSources[static_cast<std::size_t>(back - 1)];
+  const BackSource& source = kBackSources[static_cast<std::size_t>(back - 1)];
+  item.deck = &source.deck;
+  if (source.ink != 0) item.ink = QColor::fromRgb(source.ink);
   item.element = kBackElement;
   item.logical = logical;
   item.dpr = dpr;
@@ -619,9 +720,9 @@ std::vector<std::shared_ptr<CardArt::Job>> CardArt::jobsFor(
 
 void CardArt::assignKey(Item& item) {
   const Stamp stamp = stampOf(*item.deck);
-  const QString look = item.framedBack
-                           ? QStringLiteral("framed%1,%2").arg(kDrawingVersion).arg(kBackCrop)
-                           : QStringLiteral("whole%1").arg(kDrawingVersion);
+  QString look = item.framedBack ? QStringLiteral("framed%1,%2").arg(kDrawingVersion).arg(kBackCrop)
+                                 : QStringLiteral("whole%1").arg(kDrawingVersion);
+  if (item.ink.isValid()) look += QStringLiteral(",ink%1,%2").arg(item.ink.name()).arg(kBackLightness);
   const QString size = sizeText(item.logical, item.dpr);
   item.keep = stamp.found();
   item.key = item.keep ? QStringLiteral("deck|%1|%2|%3|%4").arg(stamp.text, item.element, look, size)
@@ -743,7 +844,7 @@ void CardArt::runJob(Job& job, bool onWorker) {
     }
     if (!source) m_usedFallback = true;
     const QImage image = renderItem(source, item->element, item->logical, item->dpr, item->framedBack,
-                                    item->fallback);
+                                    item->ink, item->fallback);
     {
       std::lock_guard lock(m_mutex);
       ++m_counts.rendered;

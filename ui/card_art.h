@@ -94,6 +94,10 @@ class CardArt {
   // included. A held worker is not waited for.
   void waitForBackground();
 
+  // Every deck file the pictures come from, relative to a data directory
+  // ("carddecks/svg-standard/standard.svgz"), each once.
+  static QStringList deckFiles();
+
   // Whether any picture so far had to be drawn without its deck.
   bool usedFallback() const { return m_usedFallback.load(); }
 

@@ -59,13 +59,21 @@ void checkCard(const QPixmap& pixmap, QSize logical, qreal dpr) {
   QVERIFY2(ink.colours > 2, qPrintable(QStringLiteral("only %1 colours").arg(ink.colours)));
 }
 
-bool decksInstalled() {
-  for (const char* deck : {"carddecks/svg-standard/standard.svgz", "aisleriot/cards/dondorf.svgz"}) {
-    if (QStandardPaths::locate(QStandardPaths::GenericDataLocation, QLatin1String(deck)).isEmpty()) {
-      return false;
-    }
+QStringList missingDecks() {
+  QStringList missing;
+  for (const QString& deck : CardArt::deckFiles()) {
+    if (QStandardPaths::locate(QStandardPaths::GenericDataLocation, deck).isEmpty()) missing.append(deck);
   }
-  return true;
+  return missing;
+}
+
+// The mean lightness (0..255) of the pixels of `image` inside `rect`.
+double lightnessOf(const QImage& image, const QRect& rect) {
+  double sum = 0;
+  for (int y = rect.top(); y <= rect.bottom(); ++y) {
+    for (int x = rect.left(); x <= rect.right(); ++x) sum += qGray(image.pixel(x, y));
+  }
+  return sum / (rect.width() * rect.height());
 }
 
 }  // namespace
@@ -84,10 +92,17 @@ class CardArtTest : public QObject {
   void init() {
     m_cache = std::make_unique<QTemporaryDir>();
     QVERIFY(m_cache->isValid());
-    if (!decksInstalled()) {
+    // scripts/install-deps installs every deck on Debian, so a missing one
+    // there is a fault to report, not a reason to skip; only a system
+    // without apt may lack them.
+    if (const QStringList missing = missingDecks(); !missing.isEmpty()) {
       const QByteArray name = QTest::currentTestFunction();
       if (name != "missingDecksGivePlainCardsAndWarnOnce" && name != "iconIsCompiledIn") {
-        QSKIP("gnome-cards-data and kdegames-card-data-kf5 are not installed");
+        const QString message = QStringLiteral("card decks missing: ") + missing.join(u' ');
+        if (QStandardPaths::findExecutable(QStringLiteral("apt-get")).isEmpty()) {
+          QSKIP(qPrintable(message + QStringLiteral(" (no apt here to install them)")));
+        }
+        QFAIL(qPrintable(message + QStringLiteral(" (scripts/install-deps installs them)")));
       }
     }
   }
@@ -247,6 +262,35 @@ class CardArtTest : public QObject {
     QVERIFY(!art.usedFallback());
   }
 
+  // The backs are one family with the navy default: inside the shared
+  // outline none has a pale frame of its own (its outer ring of the field
+  // no lighter than the field as a whole), and all carry about as much ink
+  // as the default (the field's mean lightness near the default's).
+  void backsAreOneFamily() {
+    CardArt art(systemDecks(), cacheDir());
+    auto fieldOf = [](const QImage& image) { return image.rect().adjusted(5, 5, -5, -5); };
+    const QImage navy = art.back(kDefaultCardBack, 1).toImage().convertToFormat(QImage::Format_ARGB32);
+    const double weight = lightnessOf(navy, fieldOf(navy));
+    for (int back = 1; back <= kCardBacks; ++back) {
+      const QImage image = art.back(back, 1).toImage().convertToFormat(QImage::Format_ARGB32);
+      const QRect field = fieldOf(image);
+      const double whole = lightnessOf(image, field);
+      double ring = 0;
+      const int width = 3;
+      for (const QRect& side : {QRect(field.left(), field.top(), field.width(), width),
+                                QRect(field.left(), field.bottom() - width + 1, field.width(), width),
+                                QRect(field.left(), field.top(), width, field.height()),
+                                QRect(field.right() - width + 1, field.top(), width, field.height())}) {
+        ring += lightnessOf(image, side) / 4;
+      }
+      QVERIFY2(ring < whole + 40, qPrintable(QStringLiteral("back %1 has a pale frame: ring %2, field %3")
+                                                 .arg(back).arg(ring).arg(whole)));
+      QVERIFY2(qAbs(whole - weight) < 25,
+               qPrintable(QStringLiteral("back %1 has lightness %2, the default %3").arg(back).arg(whole).arg(weight)));
+    }
+    QVERIFY(!art.usedFallback());
+  }
+
   // A hand shows only a strip about 40 pixels wide of each card but the last:
   // the jacks, queens and kings of both designs carry rank and suit in the
   // top left corner, in the suit's colour, and no two strips look alike.
@@ -294,37 +338,37 @@ class CardArtTest : public QObject {
     CardArt art(systemDecks(), cacheDir());
     QCOMPARE(art.counts().decksParsed, 0);
 
-    // Backs 1..8: eight decks, each parsed once; the worker helps.
+    // Backs 1..8: four decks, each parsed once; the worker helps.
     checkCard(art.back(3, 1), kCardSize, 1);
     art.waitForBackground();
-    QCOMPARE(art.counts().decksParsed, 8);
+    QCOMPARE(art.counts().decksParsed, 4);
     QCOMPARE(art.counts().rendered, 8);
     QCOMPARE(art.counts().decksAlive, 0);
     for (int back = 1; back <= 7; ++back) checkCard(art.back(back, 1), kCardSize, 1);
-    QCOMPARE(art.counts().decksParsed, 8);
+    QCOMPARE(art.counts().decksParsed, 4);
 
     // The second set only when asked for.
     checkCard(art.back(12, 1), kCardSize, 1);
     art.waitForBackground();
-    QCOMPARE(art.counts().decksParsed, 16);
+    QCOMPARE(art.counts().decksParsed, 8);
     QCOMPARE(art.counts().rendered, 16);
 
     // The table: every face of the design, the default back and both
     // previews, from the classic and the illustrated deck.
     art.face(MakeCardId(5, Suit::Clubs), FaceDesign::Spil1, 1);
     art.waitForBackground();
-    QCOMPARE(art.counts().decksParsed, 18);
+    QCOMPARE(art.counts().decksParsed, 10);
     QCOMPARE(art.counts().rendered, 16 + 53);  // back 8 was drawn with the first set
     for (CardId id = 1; id <= kDeckSize; ++id) art.face(id, FaceDesign::Spil1, 1);
     art.back(kDefaultCardBack, 1);
     art.face(MakeCardId(13, Suit::Clubs), FaceDesign::Spil2, 1);
-    QCOMPARE(art.counts().decksParsed, 18);
+    QCOMPARE(art.counts().decksParsed, 10);
     QCOMPARE(art.counts().decksAlive, 0);
 
     // Another ratio is another set.
     art.face(MakeCardId(5, Suit::Clubs), FaceDesign::Spil1, 2);
     art.waitForBackground();
-    QCOMPARE(art.counts().decksParsed, 20);
+    QCOMPARE(art.counts().decksParsed, 12);
   }
 
   // What the worker prepares is not drawn again, also when a window asks for
@@ -336,10 +380,13 @@ class CardArtTest : public QObject {
     const QImage king = art.face(MakeCardId(13, Suit::Clubs), FaceDesign::Spil1, 1).toImage();
     const QImage back = art.back(4, 1).toImage();
     art.waitForBackground();
-    // Each deck once per set; the classic deck gives both sets back 8, which
-    // one of them draws for the other unless both run at the same moment.
+    // Each deck once per set (the backs' set needs the classic deck for back
+    // 4 too); both sets have back 8, which one of them draws for the other
+    // unless both run at the same moment.
     const int parsed = art.counts().decksParsed;
-    QVERIFY2(parsed == 2 + 7 || parsed == 2 + 8, qPrintable(QString::number(parsed)));
+    QCOMPARE(parsed, 2 + 4);
+    const int rendered = art.counts().rendered;
+    QVERIFY2(rendered == 54 + 7 || rendered == 54 + 8, qPrintable(QString::number(rendered)));
     QCOMPARE(art.counts().decksAlive, 0);
     for (CardId id = 1; id <= kDeckSize; ++id) {
       checkCard(art.face(id, FaceDesign::Spil1, 1), kCardSize, 1);
@@ -417,7 +464,7 @@ class CardArtTest : public QObject {
     for (const QFileInfo& f : QDir(cacheDir()).entryInfoList({"*.pic"}, QDir::Files)) {
       QFile file(f.filePath());
       QVERIFY(file.open(QIODevice::ReadOnly));
-      if (file.readAll().contains("heart_queen")) entry = f.filePath();
+      if (file.readAll().contains("queen_heart")) entry = f.filePath();
     }
     QVERIFY(!entry.isEmpty());
     QFile file(entry);
