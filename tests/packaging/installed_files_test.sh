@@ -67,15 +67,21 @@ for png in "$usr"/share/icons/hicolor/*x*/apps/*.png; do
 done
 [ "$pngs" -ge 4 ] || fail "only $pngs fixed-size icons installed"
 
-# appstreamcli 1.0 fails on a missing homepage URL, which 0.16 did not ask
-# for. The game has no web page, and an address that leads nowhere would be
-# worse than none, so that one warning is accepted, and only when nothing
-# else is reported: true when OUTPUT lists no issue but url-homepage-missing.
+# What appstreamcli 1.0 reports that the metadata cannot mend while it stays
+# valid under appstream 0.16 (Debian 12), accepted when nothing else is
+# reported:
+#  - url-homepage-missing: 1.0 fails on a missing homepage, which 0.16 did
+#    not ask for; the game has no web page, and an address that leads
+#    nowhere would be worse than none;
+#  - developer-name-tag-deprecated, developer-info-missing: 1.0 wants
+#    <developer id=...><name>, which 0.16 does not know (unknown-tag), in
+#    place of <developer_name>.
+# True when OUTPUT lists issues and all of them are among these.
 appstream_ok() {
   local issues
   issues=$(printf '%s\n' "$1" | grep -E '^[[:space:]]*[EWIP]: ' || true)
   [ -n "$issues" ] || return 1
-  ! printf '%s\n' "$issues" | grep -qv 'url-homepage-missing'
+  ! printf '%s\n' "$issues" | grep -Evq ': (url-homepage-missing|developer-name-tag-deprecated|developer-info-missing)$'
 }
 
 # The AppStream metadata is valid on its own and together with the entry
