@@ -204,19 +204,19 @@ std::uint16_t ValueBits(const HandValues& hand) {
 
 // The code of sorted table values with the candidate put in its place.
 std::int32_t CodeWith(const MaskCards& cards, int candidate) {
-  std::int64_t code = 0;
+  std::array<int, 9> values;
+  std::size_t n = 0;
   bool placed = false;
-  auto append = [&code](int v) { code = code * (v >= 10 ? 100 : 10) + v; };
   for (int i = 0; i < cards.count; ++i) {
     const int v = cards.values[static_cast<std::size_t>(i)];
     if (!placed && candidate > v) {
-      append(candidate);
+      values[n++] = candidate;
       placed = true;
     }
-    append(v);
+    values[n++] = v;
   }
-  if (!placed) append(candidate);
-  return code > 2147483647 ? 0 : static_cast<std::int32_t>(code);
+  if (!placed) values[n++] = candidate;
+  return CodeOfDescending(std::span<const int>(values.data(), n));
 }
 
 bool Exposed(int candidate, const MaskedTable& gathered, std::uint16_t opponentValues) {

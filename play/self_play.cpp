@@ -56,7 +56,7 @@ SelfPlay::SelfPlay(std::uint64_t seed)
       // The human's choices draw from their own stream so that the deck of a
       // seed stays the same whatever policy plays.
       m_policyRandom(seed ^ 0x9e3779b97f4a7c15ull) {
-  m_engine.SetObserver(&m_catcher);
+  m_engine.AddObserver(&m_catcher);
   m_engine.Merac1Timer();
 }
 

@@ -52,20 +52,13 @@ class SelfPlay {
   Random m_policyRandom;
   struct GameOverCatcher : GameObserver {
     std::optional<GameOverEvent> result;
-    GameObserver* forward = nullptr;
-    void OnNewGame(const NewGameOptions& o) override { if (forward) forward->OnNewGame(o); }
-    void OnDeal(const DealEvent& e) override { if (forward) forward->OnDeal(e); }
-    void OnMove(const MoveEvent& e) override { if (forward) forward->OnMove(e); }
-    void OnPassEnd(const PassEndEvent& e) override { if (forward) forward->OnPassEnd(e); }
-    void OnGameOver(const GameOverEvent& e) override {
-      result = e;
-      if (forward) forward->OnGameOver(e);
-    }
+    void OnGameOver(const GameOverEvent& e) override { result = e; }
   } m_catcher;
 
  public:
-  // Observer that also sees every event (a trace writer, a checker).
-  void SetObserver(GameObserver* observer) { m_catcher.forward = observer; }
+  // Another observer of every event (a trace writer, a checker).
+  void AddObserver(GameObserver* observer) { m_engine.AddObserver(observer); }
+  void RemoveObserver(GameObserver* observer) { m_engine.RemoveObserver(observer); }
 };
 
 }  // namespace zemrik

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace zemrik {
 
 namespace {
 
-constexpr std::int64_t kCodeLimit = 2147483647;
+constexpr std::int64_t kCodeLimit = std::numeric_limits<std::int32_t>::max();
 
 // Values sorted into non-increasing order in a fixed buffer; zeros dropped.
 // The buffer is left uninitialised: only the first n entries are ever read.
@@ -32,16 +33,19 @@ SortedValues SortDescending(std::span<const int> values) {
 }
 
 std::int32_t CodeOf(const SortedValues& s) {
+  return CodeOfDescending(std::span<const int>(s.v.data(), static_cast<std::size_t>(s.n)));
+}
+
+}  // namespace
+
+std::int32_t CodeOfDescending(std::span<const int> descending) {
   std::int64_t code = 0;
-  for (int i = 0; i < s.n; ++i) {
-    const int x = s.v[static_cast<std::size_t>(i)];
+  for (int x : descending) {
     code = code * (x >= 10 ? 100 : 10) + x;
     if (code > kCodeLimit) return 0;  // more than ten digits
   }
   return static_cast<std::int32_t>(code);
 }
-
-}  // namespace
 
 SelectionEncoding EncodeSelection(std::span<const int> values) {
   const SortedValues s = SortDescending(values);

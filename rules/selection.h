@@ -26,6 +26,11 @@ SelectionEncoding EncodeSelection(std::span<const int> values);
 // this hundreds of times a turn. Same answer as EncodeSelection(values).code.
 std::int32_t EncodeSelectionCode(std::span<const int> values);
 
+// The code of values already in non-increasing order, every one 2..14: the
+// one place a code is built digit by digit. 0 for no values and for a code
+// beyond 32 bits.
+std::int32_t CodeOfDescending(std::span<const int> descending);
+
 // Reads a code back into its capture values, in non-increasing order.
 std::vector<int> DecodeSelection(std::int32_t code);
 

@@ -101,7 +101,7 @@ int Play(const std::vector<std::string>& args) {
   }
 
   SelfPlay play(static_cast<std::uint64_t>(seed));
-  if (trace) play.SetObserver(trace.get());
+  if (trace) play.AddObserver(trace.get());
   long long wins[2] = {0, 0};
   double totals[2] = {0, 0};
   const auto start = std::chrono::steady_clock::now();

@@ -24,7 +24,7 @@ class ObserverTest : public EngineFixture {
  protected:
   Recorder recorder;
   void SetUp() override {
-    engine.SetObserver(&recorder);
+    engine.AddObserver(&recorder);
     MidDeal(Side::Covek);
   }
 };

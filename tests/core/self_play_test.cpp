@@ -135,7 +135,7 @@ TEST_P(SelfPlayInvariants, HoldAfterEveryMove) {
   const SelfPlayCase c = GetParam();
   SelfPlay play(static_cast<std::uint64_t>(1000 + static_cast<int>(c.level)));
   InvariantChecker checker(play.engine());
-  play.SetObserver(&checker);
+  play.AddObserver(&checker);
   const HumanPolicy human = *HumanPolicy::FromText(c.human);
   for (int g = 0; g < c.games; ++g) {
     NewGameOptions o;
@@ -178,7 +178,7 @@ TEST(SelfPlayMessages, EachGameKeepsOnlyItsOwnMessages) {
   // tie of the card count and the winner last.
   SelfPlay play(11);
   PassCounter counter;
-  play.SetObserver(&counter);
+  play.AddObserver(&counter);
   int tiesSeen = 0;
   for (int g = 0; g < 200; ++g) {
     const GameOverEvent result = play.PlayGame(NewGameOptions{}, HumanPolicy{});
@@ -205,7 +205,7 @@ std::string Trace(std::uint64_t seed, int games, const char* human) {
   std::ostringstream out;
   TraceWriter writer(out);
   SelfPlay play(seed);
-  play.SetObserver(&writer);
+  play.AddObserver(&writer);
   const HumanPolicy policy = *HumanPolicy::FromText(human);
   for (int g = 1; g <= games; ++g) {
     writer.SetGame(g, policy.text());
