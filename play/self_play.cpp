@@ -3,43 +3,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "rules/capture.h"
-#include "rules/selection.h"
+#include "rules/legal.h"
 
 namespace zemrik {
-
-namespace {
-
-// The random player looks for captures among selections of at most this
-// many cards; larger ones are refused for every played card anyway.
-constexpr int kLargestSelection = 6;
-
-struct Selection {
-  std::vector<int> slots;
-  int hand = 0;
-};
-
-void CollectCaptures(const TableModel& m, const std::vector<int>& occupied, std::size_t next,
-                     std::vector<int>& chosen, std::vector<int>& values,
-                     std::vector<Selection>& out) {
-  if (!chosen.empty()) {
-    const std::int32_t code = EncodeSelectionCode(values);
-    for (int h = 1; h <= kHandSize; ++h) {
-      const HandSlot& s = m.hand(Side::Covek, h);
-      if (s.inPlay() && IsCaptureAccepted(m.CardAt(s).Value, code)) out.push_back({chosen, h});
-    }
-  }
-  if (chosen.size() == kLargestSelection) return;
-  for (std::size_t i = next; i < occupied.size(); ++i) {
-    chosen.push_back(occupied[i]);
-    values.push_back(m.CardAt(m.slot(occupied[i])).Value);
-    CollectCaptures(m, occupied, i + 1, chosen, values, out);
-    chosen.pop_back();
-    values.pop_back();
-  }
-}
-
-}  // namespace
 
 std::optional<HumanPolicy> HumanPolicy::FromText(const std::string& text) {
   if (text == "random") return HumanPolicy{};
@@ -134,14 +100,11 @@ void SelfPlay::PlayRandom() {
     return;
   }
   if (roll < 70) {
-    std::vector<Selection> captures;
-    std::vector<int> chosen;
-    std::vector<int> values;
-    CollectCaptures(m, occupied, 0, chosen, values, captures);
+    const std::vector<LegalCapture> captures = LegalCaptures(m, Side::Covek);
     if (!captures.empty()) {
-      const Selection& s = pick(captures);
-      for (int k : s.slots) m_engine.ToggleSelection(k);
-      m_engine.PlayHumanCard(s.hand);
+      const LegalCapture& c = pick(captures);
+      for (int k : c.tableSlots) m_engine.ToggleSelection(k);
+      m_engine.PlayHumanCard(c.handSlot);
       return;
     }
   }
