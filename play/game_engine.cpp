@@ -41,6 +41,46 @@ void GameEngine::RemoveObserver(GameObserver* observer) {
   m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
 }
 
+Position GameEngine::position() const {
+  Position p;
+  p.model = m_model;
+  p.sheet = m_sheet;
+  p.random = m_random;
+  p.level = m_level;
+  p.paceMs = m_timer1Interval;
+  p.cardBack = m_cardBack;
+  p.geniusSelected = m_geniusSelected;
+  p.gameOver = m_gameOver;
+  switch (m_pending) {
+    case Pending::None: break;
+    case Pending::Search: p.armed = TimerId::Timer3; break;
+    case Pending::Capture: p.armed = TimerId::Timer1; break;
+    case Pending::Discard: p.armed = TimerId::Timer2; break;
+  }
+  return p;
+}
+
+void GameEngine::Restore(const Position& p) {
+  m_timers.Stop(TimerId::Timer1);
+  m_timers.Stop(TimerId::Timer2);
+  m_timers.Stop(TimerId::Timer3);
+  m_pending = Pending::None;
+  m_model = p.model;
+  m_sheet = p.sheet;
+  m_random = p.random;
+  m_level = p.level;
+  m_timer1Interval = p.paceMs;
+  m_cardBack = p.cardBack;
+  m_geniusSelected = p.geniusSelected;
+  m_gameOver = p.gameOver;
+  if (!p.armed) return;
+  switch (*p.armed) {
+    case TimerId::Timer1: StartTimer(TimerId::Timer1, Pending::Capture); break;
+    case TimerId::Timer2: StartTimer(TimerId::Timer2, Pending::Discard); break;
+    case TimerId::Timer3: StartTimer(TimerId::Timer3, Pending::Search); break;
+  }
+}
+
 void GameEngine::SetPlayerName(Side side, std::string name) {
   // At most eight characters; the name is UTF-8, so count lead bytes and
   // never cut a character in two.

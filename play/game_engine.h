@@ -20,6 +20,7 @@
 #include "model/table_model.h"
 #include "play/events.h"
 #include "play/ports.h"
+#include "play/position.h"
 #include "scoring/score_sheet.h"
 
 namespace zemrik {
@@ -58,6 +59,14 @@ class GameEngine {
   // The background dialog's OK: the machine's hand and the deck show `back`
   // (or keep the current one), face down.
   void ApplyCardBack(std::optional<int> back);
+
+  // --- the whole position ---------------------------------------------------
+  // Everything the engine holds, to be written with WritePosition.
+  Position position() const;
+  // Takes a position as the engine's own: stops every timer and starts again
+  // the one a pending machine move waited on, with its full interval.
+  // Observers stay, and hear nothing of it.
+  void Restore(const Position& position);
 
   // --- what the windows show -----------------------------------------------
   const TableModel& model() const { return m_model; }

@@ -27,27 +27,51 @@ SelfPlay::SelfPlay(std::uint64_t seed)
 }
 
 GameOverEvent SelfPlay::PlayGame(const NewGameOptions& options, const HumanPolicy& policy) {
+  StartGame(options);
+  // A game of nine passes has under 500 moves; anything near this bound
+  // means the turn cycle is stuck.
+  for (int step = 0; step < 100000; ++step) {
+    if (!Step(policy)) return *m_catcher.result;
+  }
+  throw std::logic_error("self-play: the game does not end");
+}
+
+void SelfPlay::StartGame(const NewGameOptions& options) {
   m_catcher.result.reset();
   m_messages.shown.clear();
   m_engine.NewGame(options);
   m_engine.ApplyPendingClears();  // the table window becomes active
-  // A game of nine passes has under 500 moves; anything near this bound
-  // means the turn cycle is stuck.
-  for (int step = 0; step < 100000; ++step) {
-    if (m_catcher.result) return *m_catcher.result;
-    const TableModel& m = m_engine.model();
-    if (m_timers.FireNext(m_engine)) continue;
-    if (m.DealAllowed) {
-      m_engine.Label1Click();
-      continue;
-    }
-    if (m.CurrentTurn == Side::Covek) {
-      PlayHumanTurn(policy);
-      continue;
-    }
-    throw std::logic_error("self-play: no move possible and no timer running");
+}
+
+bool SelfPlay::Step(const HumanPolicy& policy) {
+  // A restored finished game has no result event of its own.
+  if (m_catcher.result || m_engine.gameOver()) return false;
+  const TableModel& m = m_engine.model();
+  if (m_timers.FireNext(m_engine)) return true;
+  if (m.DealAllowed) {
+    m_engine.Label1Click();
+    return true;
   }
-  throw std::logic_error("self-play: the game does not end");
+  if (m.CurrentTurn == Side::Covek) {
+    PlayHumanTurn(policy);
+    return true;
+  }
+  throw std::logic_error("self-play: no move possible and no timer running");
+}
+
+Position SelfPlay::position() const {
+  Position p = m_engine.position();
+  p.policyRandom = m_policyRandom;
+  return p;
+}
+
+bool SelfPlay::Restore(const Position& position) {
+  if (!position.policyRandom) return false;
+  m_engine.Restore(position);
+  m_policyRandom = *position.policyRandom;
+  m_catcher.result.reset();
+  m_messages.shown.clear();
+  return true;
 }
 
 void SelfPlay::PlayHumanTurn(const HumanPolicy& policy) {
@@ -84,6 +108,8 @@ void SelfPlay::PlayRandom() {
   for (int h = 1; h <= kHandSize; ++h) {
     if (m.hand(Side::Covek, h).inPlay()) hand.push_back(h);
   }
+  // Only a restored position can leave the human to move without a card.
+  if (hand.empty()) throw std::logic_error("self-play: the human has no card to play");
   std::vector<int> occupied;
   for (int k = 1; k <= kMaxTableSlots; ++k) {
     if (m.slot(k).card != 0) occupied.push_back(k);

@@ -38,6 +38,20 @@ class SelfPlay {
   // next one, as in the game itself.
   GameOverEvent PlayGame(const NewGameOptions& options, const HumanPolicy& policy);
 
+  // The same game a step at a time: StartGame, then Step until it returns
+  // false; result() then holds the winner.
+  void StartGame(const NewGameOptions& options);
+  // One step of the game: the next timer fires, or the next deal is made, or
+  // the human moves (a refused attempt counts). False once the game is over.
+  bool Step(const HumanPolicy& policy);
+  const std::optional<GameOverEvent>& result() const { return m_catcher.result; }
+
+  // The engine's position with the human player's own generator, so that a
+  // game saved between two steps and restored goes on exactly as before.
+  Position position() const;
+  // Takes a saved position; false when it lacks the human player's generator.
+  bool Restore(const Position& position);
+
   // One human move (a refused attempt counts) for the given policy.
   void PlayHumanTurn(const HumanPolicy& policy);
 
