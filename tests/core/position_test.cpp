@@ -99,7 +99,7 @@ TEST(Position, ARestoredGameGoesOnAsTheGameItWasSavedFrom) {
   // from the stop on is the uninterrupted game's, byte for byte.
   Random stops(2026);
   int resumed = 0;
-  for (int game = 0; game < 300; ++game) {
+  for (int game = 0; game < 1000; ++game) {
     const Config& c = kConfigs[static_cast<std::size_t>(game) % std::size(kConfigs)];
     const HumanPolicy policy = *HumanPolicy::FromText(c.human);
     const std::uint64_t seed = 5000 + static_cast<std::uint64_t>(game);
@@ -133,7 +133,7 @@ TEST(Position, ARestoredGameGoesOnAsTheGameItWasSavedFrom) {
     EXPECT_EQ(resumedPlay.engine().sheet().Total(Side::Covek), a.engine().sheet().Total(Side::Covek));
     ++resumed;
   }
-  EXPECT_GT(resumed, 200);
+  EXPECT_GT(resumed, 700);
 }
 
 std::string SampleText() {
@@ -236,9 +236,9 @@ std::string DeckWithATwin() {
 TEST(Position, ErrorsSayWhatIsWrong) {
   const std::string good = SampleText();
   auto replaced = [&](const std::string& key, const std::string& value) {
-    const std::size_t at = good.find("\n" + key + " ");
+    const std::size_t at = good.find(std::string("\n").append(key).append(" "));
     const std::size_t end = good.find('\n', at + 1);
-    return good.substr(0, at + 1) + key + " " + value + good.substr(end);
+    return good.substr(0, at + 1).append(key).append(" ").append(value).append(good.substr(end));
   };
   const struct {
     std::string text;
