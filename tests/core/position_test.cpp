@@ -229,7 +229,7 @@ TEST(Position, DamagedTextGivesAnErrorAndNeverACrash) {
 
 std::string DeckWithATwin() {
   std::string deck = "1";
-  for (int id = 1; id < 52; ++id) deck += " " + std::to_string(id);
+  for (int id = 1; id < 52; ++id) deck.append(" ").append(std::to_string(id));
   return deck;
 }
 
