@@ -204,19 +204,18 @@ std::uint16_t ValueBits(const HandValues& hand) {
 
 // The code of sorted table values with the candidate put in its place.
 std::int32_t CodeWith(const MaskCards& cards, int candidate) {
-  std::array<int, 9> values;
-  std::size_t n = 0;
+  std::int64_t code = 0;
   bool placed = false;
   for (int i = 0; i < cards.count; ++i) {
     const int v = cards.values[static_cast<std::size_t>(i)];
     if (!placed && candidate > v) {
-      values[n++] = candidate;
+      code = AppendToCode(code, candidate);
       placed = true;
     }
-    values[n++] = v;
+    code = AppendToCode(code, v);
   }
-  if (!placed) values[n++] = candidate;
-  return CodeOfDescending(std::span<const int>(values.data(), n));
+  if (!placed) code = AppendToCode(code, candidate);
+  return FinishCode(code);
 }
 
 bool Exposed(int candidate, const MaskedTable& gathered, std::uint16_t opponentValues) {

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 namespace zemrik {
 
 namespace {
-
-constexpr std::int64_t kCodeLimit = std::numeric_limits<std::int32_t>::max();
 
 // Values sorted into non-increasing order in a fixed buffer; zeros dropped.
 // The buffer is left uninitialised: only the first n entries are ever read.
@@ -37,15 +34,6 @@ std::int32_t CodeOf(const SortedValues& s) {
 }
 
 }  // namespace
-
-std::int32_t CodeOfDescending(std::span<const int> descending) {
-  std::int64_t code = 0;
-  for (int x : descending) {
-    code = code * (x >= 10 ? 100 : 10) + x;
-    if (code > kCodeLimit) return 0;  // more than ten digits
-  }
-  return static_cast<std::int32_t>(code);
-}
 
 SelectionEncoding EncodeSelection(std::span<const int> values) {
   const SortedValues s = SortDescending(values);
