@@ -1,29 +1,64 @@
 #include "machine/hint.h"
 
+#include <algorithm>
+#include <tuple>
+
+#include "rules/legal.h"
+
 namespace zemrik {
+
+namespace {
+
+// The "EkspeRat" search looks at up to five table slots at once.
+constexpr int kHintCards = 5;
+
+// The greatest mask of the search's list that names exactly these cards: the
+// set itself and, up to five marks, the lowest-numbered empty slots, since a
+// mask may mark empty slots and the greater mask wins a tie.
+Mask GreatestMaskFor(const TableModel& model, const std::vector<int>& slots) {
+  Mask mask = 0;
+  for (int k : slots) mask |= SlotBit(k);
+  const int width = std::max(kTableSlots, model.UsedTableSlots());
+  for (int k = 1; k <= width && MaskCardCount(mask) < kHintCards; ++k) {
+    if (model.slot(k).card == 0) mask |= SlotBit(k);
+  }
+  return mask;
+}
+
+}  // namespace
 
 std::optional<Hint> HintCapture(const TableModel& model, int handSlot) {
   if (handSlot < 1 || handSlot > kHandSize) return std::nullopt;
-  const HandSlot& played = model.hand(Side::Covek, handSlot);
-  if (!played.inPlay()) return std::nullopt;
+  if (!model.hand(Side::Covek, handSlot).inPlay()) return std::nullopt;
 
-  // The card alone in an otherwise empty hand: the search's tie on the hand
-  // slot cannot arise, and no other card's capture can win instead.
-  HandValues hand{};
-  hand[static_cast<std::size_t>(handSlot - 1)] = model.CardAt(played).Value;
-  const EffectiveMasks masks(MaskListFor(Level::EkspeRat), model.UsedTableSlots());
-  const std::optional<CaptureChoice> choice = SearchCapture(ReadTable(model), hand, masks);
-  if (!choice) return std::nullopt;
+  // The search's ranking: when slots 1..5 hold at most one point, only the
+  // captures taking the most cards compete; then the most points, then the
+  // greater mask.
+  int firstFivePoints = 0;
+  for (int k = 1; k <= kHintCards; ++k) firstFivePoints += model.CardAt(model.slot(k)).Points;
+  const bool mostCardsFirst = firstFivePoints <= 1;
 
-  Hint hint;
-  hint.handSlot = handSlot;
-  hint.points = choice->points;
-  for (int k = NextMarkedSlot(choice->mask, 0); k != 0; k = NextMarkedSlot(choice->mask, k)) {
-    if (k > kMaxTableSlots) break;
-    const TableSlot& t = model.slot(k);
-    if (t.card == 0) continue;
-    hint.tableSlots.push_back(k);
-    hint.cards.push_back(model.CardAt(t).CardId);
+  struct Ranked {
+    std::size_t count = 0;
+    int points = -1;
+    Mask mask = 0;
+    auto key() const { return std::tie(count, points, mask); }
+  };
+  std::optional<Ranked> best;
+  std::optional<Hint> hint;
+  for (LegalCapture& c : LegalCaptures(model, Side::Covek, kHintCards)) {
+    if (c.handSlot != handSlot) continue;
+    Ranked r;
+    r.count = mostCardsFirst ? c.tableSlots.size() : 0;
+    r.points = 0;
+    for (int k : c.tableSlots) r.points += model.CardAt(model.slot(k)).Points;
+    r.mask = GreatestMaskFor(model, c.tableSlots);
+    if (best && r.key() <= best->key()) continue;
+    best = r;
+    hint = Hint{handSlot, std::move(c.tableSlots), {}, r.points};
+  }
+  if (hint) {
+    for (int k : hint->tableSlots) hint->cards.push_back(model.CardAt(model.slot(k)).CardId);
   }
   return hint;
 }

@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "machine/search.h"
+#include "machine/masks.h"
 #include "model/table_model.h"
 
 namespace zemrik {

@@ -206,17 +206,16 @@ std::uint16_t ValueBits(const HandValues& hand) {
 std::int32_t CodeWith(const MaskCards& cards, int candidate) {
   std::int64_t code = 0;
   bool placed = false;
-  auto append = [&code](int v) { code = code * (v >= 10 ? 100 : 10) + v; };
   for (int i = 0; i < cards.count; ++i) {
     const int v = cards.values[static_cast<std::size_t>(i)];
     if (!placed && candidate > v) {
-      append(candidate);
+      code = AppendToCode(code, candidate);
       placed = true;
     }
-    append(v);
+    code = AppendToCode(code, v);
   }
-  if (!placed) append(candidate);
-  return code > 2147483647 ? 0 : static_cast<std::int32_t>(code);
+  if (!placed) code = AppendToCode(code, candidate);
+  return FinishCode(code);
 }
 
 bool Exposed(int candidate, const MaskedTable& gathered, std::uint16_t opponentValues) {

@@ -61,6 +61,8 @@ struct CardRecord {
   std::int32_t Picture = 0;
   std::int32_t Points = 0;
   std::int32_t CardId = 0;
+
+  friend bool operator==(const CardRecord&, const CardRecord&) = default;
 };
 
 // The deck of the current pass: 53 records indexed by DeckPosition. Entry 0 is
@@ -88,6 +90,8 @@ class CardCatalogue {
   // For setting up a known deck (tests, replays): puts `id` at `position` and
   // completes the record.
   void SetCard(DeckPosition position, CardId id);
+
+  friend bool operator==(const CardCatalogue&, const CardCatalogue&) = default;
 
  private:
   std::array<CardRecord, kDeckSize + 1> m_records{};

@@ -4,8 +4,12 @@
 // draw are both fixed here rather than left to the standard library's
 // implementation-defined distributions).
 
+#include <charconv>
 #include <cstdint>
 #include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
 
 namespace zemrik {
 
@@ -25,6 +29,45 @@ class Random {
     } while (draw >= limit);
     return static_cast<int>(draw % range);
   }
+
+  // The generator's whole state as text: the 312 words of the 64-bit
+  // Mersenne Twister and the index of the next one, separated by spaces, so
+  // that a saved game goes on drawing the same cards.
+  std::string State() const {
+    std::ostringstream out;
+    out << m_engine;
+    return out.str();
+  }
+
+  // Takes a state written by State(); false, and the generator unchanged,
+  // for anything else.
+  bool SetState(std::string_view text) {
+    constexpr std::size_t kWords = std::mt19937_64::state_size;
+    std::size_t count = 0;
+    std::uint64_t last = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+      if (text[i] == ' ') {
+        ++i;
+        continue;
+      }
+      const char* begin = text.data() + i;
+      const char* end = text.data() + text.size();
+      const auto [ptr, ec] = std::from_chars(begin, end, last);
+      if (ec != std::errc() || ptr == begin || (ptr != end && *ptr != ' ')) return false;
+      i += static_cast<std::size_t>(ptr - begin);
+      ++count;
+    }
+    if (count != kWords + 1 || last > kWords) return false;
+    std::istringstream in{std::string(text)};
+    std::mt19937_64 engine;
+    in >> engine;
+    if (in.fail()) return false;
+    m_engine = engine;
+    return true;
+  }
+
+  friend bool operator==(const Random&, const Random&) = default;
 
  private:
   std::mt19937_64 m_engine;

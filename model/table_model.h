@@ -48,6 +48,8 @@ struct HandSlot {
   // card field of a parked slot may still hold the old position.
   bool parked() const { return position.left == kParkPosition.left; }
   bool inPlay() const { return !parked() && card != 0; }
+
+  friend bool operator==(const HandSlot&, const HandSlot&) = default;
 };
 
 struct TableSlot {
@@ -55,6 +57,8 @@ struct TableSlot {
   // The marker: yellow when on. It is the human's selection and the machine's
   // highlight of an announced capture alike.
   bool marked = false;
+
+  friend bool operator==(const TableSlot&, const TableSlot&) = default;
 };
 
 // The human's captured cards of the current pass: 49 places taken in order,
@@ -66,6 +70,8 @@ struct CapturedPile {
   int count() const;
   bool empty() const { return count() == 0; }
   void clear();
+
+  friend bool operator==(const CapturedPile&, const CapturedPile&) = default;
 };
 
 class TableModel {
@@ -149,6 +155,8 @@ class TableModel {
   // Puts a captured card into the next pile place, or into the overflow when
   // all 49 places are taken.
   void AddToPile(CardId card);
+
+  friend bool operator==(const TableModel&, const TableModel&) = default;
 };
 
 }  // namespace zemrik

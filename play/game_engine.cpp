@@ -5,6 +5,7 @@
 
 #include "rules/capture.h"
 #include "rules/selection.h"
+#include "scoring/settlement.h"
 
 namespace zemrik {
 
@@ -28,6 +29,56 @@ GameEngine::GameEngine(TimerPort& timers, MessagePort& messages, std::uint64_t s
     : m_timers(timers), m_messages(messages), m_random(seed) {
   // The model starts with its program-start values: park position, slot
   // homes, no marker on, no card back yet.
+}
+
+void GameEngine::AddObserver(GameObserver* observer) {
+  if (observer && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end()) {
+    m_observers.push_back(observer);
+  }
+}
+
+void GameEngine::RemoveObserver(GameObserver* observer) {
+  m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
+}
+
+Position GameEngine::position() const {
+  Position p;
+  p.model = m_model;
+  p.sheet = m_sheet;
+  p.random = m_random;
+  p.level = m_level;
+  p.paceMs = m_timer1Interval;
+  p.cardBack = m_cardBack;
+  p.geniusSelected = m_geniusSelected;
+  p.gameOver = m_gameOver;
+  switch (m_pending) {
+    case Pending::None: break;
+    case Pending::Search: p.armed = TimerId::Timer3; break;
+    case Pending::Capture: p.armed = TimerId::Timer1; break;
+    case Pending::Discard: p.armed = TimerId::Timer2; break;
+  }
+  return p;
+}
+
+void GameEngine::Restore(const Position& p) {
+  m_timers.Stop(TimerId::Timer1);
+  m_timers.Stop(TimerId::Timer2);
+  m_timers.Stop(TimerId::Timer3);
+  m_pending = Pending::None;
+  m_model = p.model;
+  m_sheet = p.sheet;
+  m_random = p.random;
+  m_level = p.level;
+  m_timer1Interval = p.paceMs;
+  m_cardBack = p.cardBack;
+  m_geniusSelected = p.geniusSelected;
+  m_gameOver = p.gameOver;
+  if (!p.armed) return;
+  switch (*p.armed) {
+    case TimerId::Timer1: StartTimer(TimerId::Timer1, Pending::Capture); break;
+    case TimerId::Timer2: StartTimer(TimerId::Timer2, Pending::Discard); break;
+    case TimerId::Timer3: StartTimer(TimerId::Timer3, Pending::Search); break;
+  }
 }
 
 void GameEngine::SetPlayerName(Side side, std::string name) {
@@ -85,6 +136,7 @@ void GameEngine::NewGame(const NewGameOptions& options) {
   m_model.label1Visible = true;
 
   m_model.CurrentTurn = options.first;
+  m_level = options.level;
   m_model.MaskList = MaskListFor(options.level);
   m_geniusSelected = options.level == Level::Genije;
   m_model.catalogue.ApplyFaceDesign(options.design);
@@ -101,7 +153,7 @@ void GameEngine::NewGame(const NewGameOptions& options) {
   m_model.PassNumber = 1;
   ResetSelection();
   m_model.lastTrick.fill(0);
-  if (m_observer) m_observer->OnNewGame(options);
+  Notify(&GameObserver::OnNewGame, options);
 }
 
 void GameEngine::ApplyPendingClears() {
@@ -145,7 +197,7 @@ void GameEngine::Label1Click() {
   }
   for (int k = 1; k <= kHandSize; ++k) m_model.hand(Side::Covek, k).card = block.human + k - 1;
   m_model.DealAllowed = false;
-  if (m_observer) m_observer->OnDeal(event);
+  Notify(&GameObserver::OnDeal, event);
 
   // The machine answers a deal it leads at once, without the pause that
   // follows a human move.
@@ -172,19 +224,18 @@ void GameEngine::PlayHumanCard(int k) {
 
   if (m_model.CaptureAllowed) {
     move.result = MoveResult::Capture;
-    HumanCapture(move);
-    m_model.LastCapturer = Side::Covek;
+    Capture(Side::Covek, k, move);
     ResetSelection();
     m_model.CurrentTurn = Side::Machina;
     move.totals = CurrentTotals();
-    if (m_observer) m_observer->OnMove(move);
+    Notify(&GameObserver::OnMove, move);
   } else if (!anyMarked) {
     move.result = MoveResult::LayDown;
     m_model.CurrentTurn = Side::Machina;
-    HumanLayDown(move);
+    LayDown(Side::Covek, k, m_model.SlotForLaidCard(), move);
     ResetSelection();
     move.totals = CurrentTotals();
-    if (m_observer) m_observer->OnMove(move);
+    Notify(&GameObserver::OnMove, move);
   } else {
     // A refused selection: the markers go back, the human moves again.
     for (int j = 1; j <= kMaxTableSlots; ++j) {
@@ -193,7 +244,7 @@ void GameEngine::PlayHumanCard(int k) {
     m_model.ClearMarkers();
     ResetSelection();
     move.result = MoveResult::Refused;
-    if (m_observer) m_observer->OnMove(move);
+    Notify(&GameObserver::OnMove, move);
     return;
   }
 
@@ -201,44 +252,53 @@ void GameEngine::PlayHumanCard(int k) {
   if (m_model.EmptyHandSlots < 2 * kHandSize) StartTimer(TimerId::Timer3, Pending::Search);
 }
 
-void GameEngine::HumanCapture(MoveEvent& move) {
+void GameEngine::Capture(Side side, int handSlot, MoveEvent& move) {
+  // The human's cards go to the captured pile; the machine keeps none, and
+  // only its latest trick stays on view.
+  std::size_t nextImage = 0;
+  if (side == Side::Machina) m_model.lastTrick.fill(0);
+  auto keep = [&](CardId card) {
+    if (side == Side::Covek) {
+      m_model.AddToPile(card);
+    } else if (nextImage < m_model.lastTrick.size()) {
+      m_model.lastTrick[nextImage++] = card;
+    }
+  };
+
   int points = 0;
   for (int j = 1; j <= kMaxTableSlots; ++j) {
     TableSlot& t = m_model.slot(j);
     if (!t.marked) continue;
     t.marked = false;
     const CardRecord& r = m_model.CardAt(t);
-    m_model.AddToPile(r.CardId);
+    keep(r.CardId);
     points += r.Points;
     t.card = 0;
     move.select.push_back(j);
     move.taken.push_back(r.CardId);
   }
-  const HandSlot& played = m_model.hand(Side::Covek, m_model.PlayedSlot);
-  const CardRecord& r = m_model.CardAt(played);
-  m_model.AddToPile(r.CardId);
+  const CardRecord& r = m_model.CardAt(m_model.hand(side, handSlot));
+  move.card = r.CardId;
+  keep(r.CardId);
   points += r.Points;
-  m_model.ParkHandSlot(Side::Covek, m_model.PlayedSlot);
+  m_model.ParkHandSlot(side, handSlot);
   m_model.CompactTable();
 
-  m_sheet.AddToPassRow(Side::Covek, m_model.PassNumber, points);
   m_model.TestTableEmpty();
-  if (m_model.TableEmpty) {
-    m_sheet.AddSweep(Side::Covek);
-    m_sheet.ShowSweepMarks();
-  }
-  m_sheet.RecomputeTotal(Side::Covek);
+  ScoreCapture(m_sheet, side, m_model.PassNumber, points, m_model.TableEmpty);
+  m_model.LastCapturer = side;
   move.points = points;
   move.sweep = m_model.TableEmpty;
 }
 
-void GameEngine::HumanLayDown(MoveEvent& move) {
-  const int to = m_model.SlotForLaidCard();
-  HandSlot& played = m_model.hand(Side::Covek, m_model.PlayedSlot);
+void GameEngine::LayDown(Side side, int handSlot, int to, MoveEvent& move) {
+  HandSlot& played = m_model.hand(side, handSlot);
+  move.hand = handSlot;
+  move.card = m_model.CardAt(played).CardId;
+  move.to = to;
   m_model.slot(to).card = played.card;
   played.card = 0;
-  m_model.ParkHandSlot(Side::Covek, m_model.PlayedSlot);
-  move.to = to;
+  m_model.ParkHandSlot(side, handSlot);
 }
 
 void GameEngine::EndOfMoveCheck() {

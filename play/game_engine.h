@@ -13,12 +13,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "machine/masks.h"
 #include "machine/search.h"
 #include "model/table_model.h"
 #include "play/events.h"
 #include "play/ports.h"
+#include "play/position.h"
 #include "scoring/score_sheet.h"
 
 namespace zemrik {
@@ -34,7 +36,10 @@ class GameEngine {
   // run) and records the park position and the slot homes.
   GameEngine(TimerPort& timers, MessagePort& messages, std::uint64_t seed);
 
-  void SetObserver(GameObserver* observer) { m_observer = observer; }
+  // Every observer hears every event, in the order they were added. An
+  // observer must be removed before it is destroyed.
+  void AddObserver(GameObserver* observer);
+  void RemoveObserver(GameObserver* observer);
 
   // --- commands, named after the events that trigger them -------------------
   void NewGame(const NewGameOptions& options);
@@ -55,6 +60,14 @@ class GameEngine {
   // (or keep the current one), face down.
   void ApplyCardBack(std::optional<int> back);
 
+  // --- the whole position ---------------------------------------------------
+  // Everything the engine holds, to be written with WritePosition.
+  Position position() const;
+  // Takes a position as the engine's own: stops every timer and starts again
+  // the one a pending machine move waited on, with its full interval.
+  // Observers stay, and hear nothing of it.
+  void Restore(const Position& position);
+
   // --- what the windows show -----------------------------------------------
   const TableModel& model() const { return m_model; }
   const ScoreSheet& sheet() const { return m_sheet; }
@@ -63,6 +76,8 @@ class GameEngine {
   bool revealMode() const { return m_model.CloseAttempts > 4; }
   bool geniusSelected() const { return m_geniusSelected; }
   int timer1Interval() const { return m_timer1Interval; }
+  // The level of the game in progress, as its new-game dialog confirmed it.
+  Level level() const { return m_level; }
   bool gameOver() const { return m_gameOver; }
   std::string PileCaption() const;
   bool machinePending() const { return m_pending != Pending::None; }
@@ -78,12 +93,17 @@ class GameEngine {
  private:
   enum class Pending { None, Search, Capture, Discard };
 
-  void HumanCapture(MoveEvent& move);
-  void HumanLayDown(MoveEvent& move);
+  // The one capture and the one lay-down of both sides.
+  void Capture(Side side, int handSlot, MoveEvent& move);
+  void LayDown(Side side, int handSlot, int to, MoveEvent& move);
+  template <typename Event>
+  void Notify(void (GameObserver::*handler)(const Event&), const Event& event) {
+    // By index: an observer may add another while it hears an event.
+    for (std::size_t i = 0; i < m_observers.size(); ++i) (m_observers[i]->*handler)(event);
+  }
   void AnnounceMachineCapture(const CaptureChoice& choice);
   void ScheduleMachineDiscard();
   void CountCards(PassEndEvent& record);
-  void AddMajorityBonus(Side side);
   void ClearCapturedPile() { m_model.pile.clear(); }
   void ResetSelection();
   void StartTimer(TimerId id, Pending next);
@@ -92,13 +112,14 @@ class GameEngine {
 
   TimerPort& m_timers;
   MessagePort& m_messages;
-  GameObserver* m_observer = nullptr;
+  std::vector<GameObserver*> m_observers;
   Random m_random;
   TableModel m_model;
   ScoreSheet m_sheet;
   Pending m_pending = Pending::None;
   int m_timer1Interval = kDefaultPaceMs;
   int m_cardBack = 0;
+  Level m_level = Level::EkspeRat;
   bool m_geniusSelected = false;
   bool m_gameOver = false;
 };

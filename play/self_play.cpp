@@ -3,43 +3,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "rules/capture.h"
-#include "rules/selection.h"
+#include "rules/legal.h"
 
 namespace zemrik {
-
-namespace {
-
-// The random player looks for captures among selections of at most this
-// many cards; larger ones are refused for every played card anyway.
-constexpr int kLargestSelection = 6;
-
-struct Selection {
-  std::vector<int> slots;
-  int hand = 0;
-};
-
-void CollectCaptures(const TableModel& m, const std::vector<int>& occupied, std::size_t next,
-                     std::vector<int>& chosen, std::vector<int>& values,
-                     std::vector<Selection>& out) {
-  if (!chosen.empty()) {
-    const std::int32_t code = EncodeSelectionCode(values);
-    for (int h = 1; h <= kHandSize; ++h) {
-      const HandSlot& s = m.hand(Side::Covek, h);
-      if (s.inPlay() && IsCaptureAccepted(m.CardAt(s).Value, code)) out.push_back({chosen, h});
-    }
-  }
-  if (chosen.size() == kLargestSelection) return;
-  for (std::size_t i = next; i < occupied.size(); ++i) {
-    chosen.push_back(occupied[i]);
-    values.push_back(m.CardAt(m.slot(occupied[i])).Value);
-    CollectCaptures(m, occupied, i + 1, chosen, values, out);
-    chosen.pop_back();
-    values.pop_back();
-  }
-}
-
-}  // namespace
 
 std::optional<HumanPolicy> HumanPolicy::FromText(const std::string& text) {
   if (text == "random") return HumanPolicy{};
@@ -56,32 +22,56 @@ SelfPlay::SelfPlay(std::uint64_t seed)
       // The human's choices draw from their own stream so that the deck of a
       // seed stays the same whatever policy plays.
       m_policyRandom(seed ^ 0x9e3779b97f4a7c15ull) {
-  m_engine.SetObserver(&m_catcher);
+  m_engine.AddObserver(&m_catcher);
   m_engine.Merac1Timer();
 }
 
 GameOverEvent SelfPlay::PlayGame(const NewGameOptions& options, const HumanPolicy& policy) {
+  StartGame(options);
+  // A game of nine passes has under 500 moves; anything near this bound
+  // means the turn cycle is stuck.
+  for (int step = 0; step < 100000; ++step) {
+    if (!Step(policy)) return *m_catcher.result;
+  }
+  throw std::logic_error("self-play: the game does not end");
+}
+
+void SelfPlay::StartGame(const NewGameOptions& options) {
   m_catcher.result.reset();
   m_messages.shown.clear();
   m_engine.NewGame(options);
   m_engine.ApplyPendingClears();  // the table window becomes active
-  // A game of nine passes has under 500 moves; anything near this bound
-  // means the turn cycle is stuck.
-  for (int step = 0; step < 100000; ++step) {
-    if (m_catcher.result) return *m_catcher.result;
-    const TableModel& m = m_engine.model();
-    if (m_timers.FireNext(m_engine)) continue;
-    if (m.DealAllowed) {
-      m_engine.Label1Click();
-      continue;
-    }
-    if (m.CurrentTurn == Side::Covek) {
-      PlayHumanTurn(policy);
-      continue;
-    }
-    throw std::logic_error("self-play: no move possible and no timer running");
+}
+
+bool SelfPlay::Step(const HumanPolicy& policy) {
+  // A restored finished game has no result event of its own.
+  if (m_catcher.result || m_engine.gameOver()) return false;
+  const TableModel& m = m_engine.model();
+  if (m_timers.FireNext(m_engine)) return true;
+  if (m.DealAllowed) {
+    m_engine.Label1Click();
+    return true;
   }
-  throw std::logic_error("self-play: the game does not end");
+  if (m.CurrentTurn == Side::Covek) {
+    PlayHumanTurn(policy);
+    return true;
+  }
+  throw std::logic_error("self-play: no move possible and no timer running");
+}
+
+Position SelfPlay::position() const {
+  Position p = m_engine.position();
+  p.policyRandom = m_policyRandom;
+  return p;
+}
+
+bool SelfPlay::Restore(const Position& position) {
+  if (!position.policyRandom) return false;
+  m_engine.Restore(position);
+  m_policyRandom = *position.policyRandom;
+  m_catcher.result.reset();
+  m_messages.shown.clear();
+  return true;
 }
 
 void SelfPlay::PlayHumanTurn(const HumanPolicy& policy) {
@@ -118,6 +108,8 @@ void SelfPlay::PlayRandom() {
   for (int h = 1; h <= kHandSize; ++h) {
     if (m.hand(Side::Covek, h).inPlay()) hand.push_back(h);
   }
+  // Only a restored position can leave the human to move without a card.
+  if (hand.empty()) throw std::logic_error("self-play: the human has no card to play");
   std::vector<int> occupied;
   for (int k = 1; k <= kMaxTableSlots; ++k) {
     if (m.slot(k).card != 0) occupied.push_back(k);
@@ -134,14 +126,11 @@ void SelfPlay::PlayRandom() {
     return;
   }
   if (roll < 70) {
-    std::vector<Selection> captures;
-    std::vector<int> chosen;
-    std::vector<int> values;
-    CollectCaptures(m, occupied, 0, chosen, values, captures);
+    const std::vector<LegalCapture> captures = LegalCaptures(m, Side::Covek);
     if (!captures.empty()) {
-      const Selection& s = pick(captures);
-      for (int k : s.slots) m_engine.ToggleSelection(k);
-      m_engine.PlayHumanCard(s.hand);
+      const LegalCapture& c = pick(captures);
+      for (int k : c.tableSlots) m_engine.ToggleSelection(k);
+      m_engine.PlayHumanCard(c.handSlot);
       return;
     }
   }

@@ -38,6 +38,20 @@ class SelfPlay {
   // next one, as in the game itself.
   GameOverEvent PlayGame(const NewGameOptions& options, const HumanPolicy& policy);
 
+  // The same game a step at a time: StartGame, then Step until it returns
+  // false; result() then holds the winner.
+  void StartGame(const NewGameOptions& options);
+  // One step of the game: the next timer fires, or the next deal is made, or
+  // the human moves (a refused attempt counts). False once the game is over.
+  bool Step(const HumanPolicy& policy);
+  const std::optional<GameOverEvent>& result() const { return m_catcher.result; }
+
+  // The engine's position with the human player's own generator, so that a
+  // game saved between two steps and restored goes on exactly as before.
+  Position position() const;
+  // Takes a saved position; false when it lacks the human player's generator.
+  bool Restore(const Position& position);
+
   // One human move (a refused attempt counts) for the given policy.
   void PlayHumanTurn(const HumanPolicy& policy);
 
@@ -52,20 +66,13 @@ class SelfPlay {
   Random m_policyRandom;
   struct GameOverCatcher : GameObserver {
     std::optional<GameOverEvent> result;
-    GameObserver* forward = nullptr;
-    void OnNewGame(const NewGameOptions& o) override { if (forward) forward->OnNewGame(o); }
-    void OnDeal(const DealEvent& e) override { if (forward) forward->OnDeal(e); }
-    void OnMove(const MoveEvent& e) override { if (forward) forward->OnMove(e); }
-    void OnPassEnd(const PassEndEvent& e) override { if (forward) forward->OnPassEnd(e); }
-    void OnGameOver(const GameOverEvent& e) override {
-      result = e;
-      if (forward) forward->OnGameOver(e);
-    }
+    void OnGameOver(const GameOverEvent& e) override { result = e; }
   } m_catcher;
 
  public:
-  // Observer that also sees every event (a trace writer, a checker).
-  void SetObserver(GameObserver* observer) { m_catcher.forward = observer; }
+  // Another observer of every event (a trace writer, a checker).
+  void AddObserver(GameObserver* observer) { m_engine.AddObserver(observer); }
+  void RemoveObserver(GameObserver* observer) { m_engine.RemoveObserver(observer); }
 };
 
 }  // namespace zemrik

@@ -7,8 +7,6 @@ namespace zemrik {
 
 namespace {
 
-constexpr std::int64_t kCodeLimit = 2147483647;
-
 // Values sorted into non-increasing order in a fixed buffer; zeros dropped.
 // The buffer is left uninitialised: only the first n entries are ever read.
 struct SortedValues {
@@ -32,13 +30,7 @@ SortedValues SortDescending(std::span<const int> values) {
 }
 
 std::int32_t CodeOf(const SortedValues& s) {
-  std::int64_t code = 0;
-  for (int i = 0; i < s.n; ++i) {
-    const int x = s.v[static_cast<std::size_t>(i)];
-    code = code * (x >= 10 ? 100 : 10) + x;
-    if (code > kCodeLimit) return 0;  // more than ten digits
-  }
-  return static_cast<std::int32_t>(code);
+  return CodeOfDescending(std::span<const int>(s.v.data(), static_cast<std::size_t>(s.n)));
 }
 
 }  // namespace

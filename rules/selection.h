@@ -6,6 +6,7 @@
 // values and nothing else.
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,6 +26,28 @@ SelectionEncoding EncodeSelection(std::span<const int> values);
 // The code alone, without building the text: the machine's searches call
 // this hundreds of times a turn. Same answer as EncodeSelection(values).code.
 std::int32_t EncodeSelectionCode(std::span<const int> values);
+
+// How a code grows by one value, and the 32 bits it must fit: the one
+// statement of the encoding, inline because the machine's discard test
+// builds codes in its innermost loop.
+inline constexpr std::int64_t kCodeLimit = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t AppendToCode(std::int64_t code, int value) {
+  return code * (value >= 10 ? 100 : 10) + value;
+}
+constexpr std::int32_t FinishCode(std::int64_t code) {
+  return code > kCodeLimit ? 0 : static_cast<std::int32_t>(code);
+}
+
+// The code of values already in non-increasing order, every one 2..14. 0
+// for no values and for a code beyond 32 bits.
+constexpr std::int32_t CodeOfDescending(std::span<const int> descending) {
+  std::int64_t code = 0;
+  for (int x : descending) {
+    code = AppendToCode(code, x);
+    if (code > kCodeLimit) return 0;  // more than ten digits
+  }
+  return FinishCode(code);
+}
 
 // Reads a code back into its capture values, in non-increasing order.
 std::vector<int> DecodeSelection(std::int32_t code);

@@ -44,6 +44,15 @@ void ScoreSheet::ResetScoreSheet() {
   }
 }
 
+void ScoreSheet::RestoreColumn(Side side, std::vector<std::optional<int>> passes,
+                               std::optional<int> sweeps, std::optional<int> total, int marksShown) {
+  Column& c = column(side);
+  c.passes = std::move(passes);
+  c.sweeps = sweeps;
+  c.total = total;
+  c.marksShown = marksShown;
+}
+
 std::optional<int> ScoreSheet::Row(Side side, int row) const {
   const Column& c = column(side);
   if (row < 1 || row > kRows) return std::nullopt;

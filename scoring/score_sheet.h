@@ -36,8 +36,16 @@ class ScoreSheet {
   std::optional<int> SweepCount(Side side) const { return column(side).sweeps; }
   int MarksShown(Side side) const { return column(side).marksShown; }
 
+  // Every pass of the game, blank or not, index pass - 1.
+  const std::vector<std::optional<int>>& PassCells(Side side) const { return column(side).passes; }
+  // A column exactly as a saved game held it; the name is set apart.
+  void RestoreColumn(Side side, std::vector<std::optional<int>> passes, std::optional<int> sweeps,
+                     std::optional<int> total, int marksShown);
+
   const std::string& Name(Side side) const { return column(side).name; }
   void SetName(Side side, std::string name) { column(side).name = std::move(name); }
+
+ friend bool operator==(const ScoreSheet&, const ScoreSheet&) = default;
 
  private:
   struct Column {
@@ -46,6 +54,7 @@ class ScoreSheet {
     std::optional<int> sweeps;
     std::optional<int> total;
     int marksShown = 0;
+    friend bool operator==(const Column&, const Column&) = default;
   };
   Column& column(Side side) { return side == Side::Covek ? m_human : m_machine; }
   const Column& column(Side side) const { return side == Side::Covek ? m_human : m_machine; }

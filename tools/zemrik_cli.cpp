@@ -5,6 +5,14 @@
 //   zemrik-cli play [--games N] [--seed S] [--level L] [--first covek|machina]
 //                   [--human random|Pocetnik|Normalan|EkspeRat|Genije] [--trace FILE]
 //       self-play on the game's own engine, timers fired in order by hand
+//                   [--stop-after-moves N --save FILE]
+//       stops after N moves (refused attempts count) and saves the run
+//   zemrik-cli play --resume FILE [--trace FILE] ...
+//       goes on with a saved run exactly as it would have gone on
+//   zemrik-cli play ... --stats FILE
+//       adds every finished game to the statistics kept in FILE
+//   zemrik-cli stats FILE
+//       prints the statistics kept in FILE
 
 #include <chrono>
 #include <cstdio>
@@ -13,13 +21,19 @@
 #include <iomanip>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "play/position.h"
 #include "play/self_play.h"
 #include "play/trace_writer.h"
 #include "rules/capture.h"
+#include "scoring/settlement.h"
+#include "scoring/statistics.h"
 
 namespace {
 
@@ -29,7 +43,10 @@ int Usage() {
   std::cerr << "usage: zemrik-cli codes\n"
                "       zemrik-cli play [--games N] [--seed S] [--level Pocetnik|Normalan|EkspeRat|Genije]\n"
                "                       [--first covek|machina]\n"
-               "                       [--human random|Pocetnik|Normalan|EkspeRat|Genije] [--trace FILE]\n";
+               "                       [--human random|Pocetnik|Normalan|EkspeRat|Genije] [--trace FILE]\n"
+               "                       [--stop-after-moves N --save FILE] [--stats FILE]\n"
+               "       zemrik-cli play --resume FILE [--trace FILE] [--stop-after-moves N --save FILE] [--stats FILE]\n"
+               "       zemrik-cli stats FILE\n";
   return 2;
 }
 
@@ -52,12 +69,132 @@ bool ParseNumber(const std::string& text, long long min, long long max, long lon
   }
 }
 
-int Play(const std::vector<std::string>& args) {
+// A self-play run stopped part way: the run's options and figures so far,
+// then the position of the game in progress (or of the game just ended).
+//
+//   zemrik-run 1
+//   games N  game N  in-game F  level L  first S  human P
+//   wins COVEK MACHINA  totals COVEK MACHINA
+//   position
+//   <the position, as the game saves it>
+struct Run {
   long long games = 1;
-  long long seed = 1;
+  long long game = 1;     // the game in progress, or the next one
+  bool inGame = false;    // stopped inside game `game`
   NewGameOptions options;
   HumanPolicy human;
+  long long wins[2] = {0, 0};
+  long long totals[2] = {0, 0};
+};
+
+constexpr std::string_view kRunMagic = "zemrik-run 1";
+
+std::string WriteRun(const Run& run, const Position& position) {
+  std::ostringstream out;
+  out << kRunMagic << '\n'
+      << "games " << run.games << '\n'
+      << "game " << run.game << '\n'
+      << "in-game " << (run.inGame ? 1 : 0) << '\n'
+      << "level " << LevelText(run.options.level) << '\n'
+      << "first " << SideText(run.options.first) << '\n'
+      << "human " << run.human.text() << '\n'
+      << "wins " << run.wins[0] << ' ' << run.wins[1] << '\n'
+      << "totals " << run.totals[0] << ' ' << run.totals[1] << '\n'
+      << "position\n"
+      << WritePosition(position);
+  return out.str();
+}
+
+// Reads a saved run; the error names the line at fault.
+std::optional<std::string> ReadRun(const std::string& text, Run& run, Position& position) {
+  std::istringstream in(text);
+  std::string line;
+  if (!std::getline(in, line) || line != kRunMagic) return "not a saved zemrik-cli run";
+  std::map<std::string, std::string> values;
+  std::size_t consumed = line.size() + 1;
+  int lineNo = 1;
+  bool sawPosition = false;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    consumed += line.size() + 1;
+    if (line == "position") {
+      sawPosition = true;
+      break;
+    }
+    const std::size_t space = line.find(' ');
+    if (space == std::string::npos) return "line " + std::to_string(lineNo) + ": no value";
+    if (!values.emplace(line.substr(0, space), line.substr(space + 1)).second) {
+      return "line " + std::to_string(lineNo) + ": given twice";
+    }
+  }
+  if (!sawPosition) return "no position";
+  auto take = [&](const std::string& key) -> std::optional<std::string> {
+    const auto it = values.find(key);
+    if (it == values.end()) return std::nullopt;
+    std::string v = it->second;
+    values.erase(it);
+    return v;
+  };
+  auto number = [&](const std::string& key, long long min, long long max, long long& out) {
+    const auto v = take(key);
+    return v && ParseNumber(*v, min, max, out);
+  };
+  auto pair = [&](const std::string& key, long long (&out)[2]) {
+    const auto v = take(key);
+    if (!v) return false;
+    const std::size_t space = v->find(' ');
+    return space != std::string::npos && ParseNumber(v->substr(0, space), 0, 1LL << 40, out[0]) &&
+           ParseNumber(v->substr(space + 1), 0, 1LL << 40, out[1]);
+  };
+  long long inGame = 0;
+  if (!number("games", 1, 100000000, run.games)) return "games: a number 1..100000000 expected";
+  if (!number("game", 1, run.games + 1, run.game)) return "game: a number 1..games+1 expected";
+  if (!number("in-game", 0, 1, inGame)) return "in-game: 0 or 1 expected";
+  run.inGame = inGame == 1;
+  const auto level = LevelFromText(take("level").value_or(""));
+  if (!level) return "level: Pocetnik, Normalan, EkspeRat or Genije expected";
+  run.options.level = *level;
+  const auto first = SideFromText(take("first").value_or(""));
+  if (!first) return "first: covek or machina expected";
+  run.options.first = *first;
+  const auto human = HumanPolicy::FromText(take("human").value_or(""));
+  if (!human) return "human: random or a level expected";
+  run.human = *human;
+  if (!pair("wins", run.wins)) return "wins: two counts expected";
+  if (!pair("totals", run.totals)) return "totals: two sums expected";
+  if (!values.empty()) return "unknown key " + values.begin()->first;
+  if (run.wins[0] + run.wins[1] != run.game - 1) return "wins do not add up to the games played";
+  const PositionRead read = ReadPosition(std::string_view(text).substr(std::min(consumed, text.size())));
+  if (!read.position) return "position: " + read.error;
+  if (!read.position->policyRandom) return "position: not saved by zemrik-cli (no policy-random)";
+  position = *read.position;
+  return std::nullopt;
+}
+
+bool ReadFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  text = buffer.str();
+  return !in.bad();
+}
+
+// Counts the moves of a run (refused attempts included) to stop after.
+struct MoveCounter : GameObserver {
+  long long moves = 0;
+  void OnMove(const MoveEvent&) override { ++moves; }
+};
+
+int Play(const std::vector<std::string>& args) {
+  Run run;
+  long long seed = 1;
+  long long stopAfter = 0;
   std::string tracePath;
+  std::string savePath;
+  std::string resumePath;
+  std::string statsPath;
+  bool runOptions = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (i + 1 >= args.size()) {
@@ -65,27 +202,73 @@ int Play(const std::vector<std::string>& args) {
       return Usage();
     }
     const std::string& value = args[++i];
+    const bool isRunOption = a == "--games" || a == "--seed" || a == "--level" || a == "--first" || a == "--human";
+    runOptions = runOptions || isRunOption;
     if (a == "--games") {
-      if (!ParseNumber(value, 1, 100000000, games)) return Usage();
+      if (!ParseNumber(value, 1, 100000000, run.games)) return Usage();
     } else if (a == "--seed") {
       if (!ParseNumber(value, 0, std::numeric_limits<long long>::max(), seed)) return Usage();
     } else if (a == "--level") {
       const auto level = LevelFromText(value);
       if (!level) return Usage();
-      options.level = *level;
+      run.options.level = *level;
     } else if (a == "--first") {
       const auto side = SideFromText(value);
       if (!side) return Usage();
-      options.first = *side;
+      run.options.first = *side;
     } else if (a == "--human") {
       const auto policy = HumanPolicy::FromText(value);
       if (!policy) return Usage();
-      human = *policy;
+      run.human = *policy;
     } else if (a == "--trace") {
       tracePath = value;
+    } else if (a == "--stop-after-moves") {
+      if (!ParseNumber(value, 1, std::numeric_limits<long long>::max(), stopAfter)) return Usage();
+    } else if (a == "--save") {
+      savePath = value;
+    } else if (a == "--resume") {
+      resumePath = value;
+    } else if (a == "--stats") {
+      statsPath = value;
     } else {
       std::cerr << "zemrik-cli: unknown option " << a << '\n';
       return Usage();
+    }
+  }
+  if ((stopAfter != 0) != !savePath.empty()) {
+    std::cerr << "zemrik-cli: --stop-after-moves and --save go together\n";
+    return Usage();
+  }
+  if (!resumePath.empty() && runOptions) {
+    std::cerr << "zemrik-cli: a resumed run keeps its own --games, --seed, --level, --first and --human\n";
+    return Usage();
+  }
+
+  SelfPlay play(static_cast<std::uint64_t>(seed));
+  if (!resumePath.empty()) {
+    std::string text;
+    if (!ReadFile(resumePath, text)) {
+      std::cerr << "zemrik-cli: cannot read " << resumePath << '\n';
+      return 1;
+    }
+    Position position;
+    if (const auto error = ReadRun(text, run, position)) {
+      std::cerr << "zemrik-cli: " << resumePath << ": " << *error << '\n';
+      return 1;
+    }
+    play.Restore(position);
+  }
+
+  Statistics stats;
+  if (!statsPath.empty()) {
+    std::string text;
+    if (ReadFile(statsPath, text)) {
+      StatisticsRead read = ReadStatistics(text);
+      if (!read.statistics) {
+        std::cerr << "zemrik-cli: " << statsPath << ": " << read.error << '\n';
+        return 1;
+      }
+      stats = *read.statistics;
     }
   }
 
@@ -100,17 +283,41 @@ int Play(const std::vector<std::string>& args) {
     trace = std::make_unique<TraceWriter>(traceFile);
   }
 
-  SelfPlay play(static_cast<std::uint64_t>(seed));
-  if (trace) play.SetObserver(trace.get());
-  long long wins[2] = {0, 0};
-  double totals[2] = {0, 0};
+  MoveCounter counter;
+  if (trace) play.AddObserver(trace.get());
+  play.AddObserver(&counter);
+  const long long firstGame = run.game;
+  bool stopped = false;
   const auto start = std::chrono::steady_clock::now();
-  for (long long g = 1; g <= games; ++g) {
-    if (trace) trace->SetGame(static_cast<int>(g), human.text());
-    const GameOverEvent result = play.PlayGame(options, human);
-    ++wins[result.winner == Side::Covek ? 0 : 1];
-    totals[0] += result.totals[0];
-    totals[1] += result.totals[1];
+  for (; run.game <= run.games && !stopped; ++run.game) {
+    if (trace) trace->SetGame(static_cast<int>(run.game), run.human.text());
+    if (!run.inGame) play.StartGame(run.options);
+    run.inGame = true;
+    // A game of nine passes has under 500 moves; anything near this bound
+    // means the turn cycle is stuck.
+    bool over = false;
+    for (int step = 0; step < 100000 && !over; ++step) {
+      over = !play.Step(run.human);
+      if (stopAfter != 0 && counter.moves >= stopAfter) {
+        stopped = true;
+        over = play.engine().gameOver();
+        break;
+      }
+    }
+    if (!over) {
+      if (stopped) break;
+      std::cerr << "zemrik-cli: game " << run.game << " does not end\n";
+      return 1;
+    }
+    run.inGame = false;
+    const Totals totals{play.engine().sheet().Total(Side::Covek), play.engine().sheet().Total(Side::Machina)};
+    const Side winner = *Winner(totals[0], totals[1]);
+    ++run.wins[winner == Side::Covek ? 0 : 1];
+    run.totals[0] += totals[0];
+    run.totals[1] += totals[1];
+    stats.Record(run.options.level, GameRecord{winner == Side::Covek ? GameResult::Won : GameResult::Lost,
+                                               totals[0] - totals[1],
+                                               play.engine().sheet().SweepCount(Side::Covek).value_or(0)});
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -121,11 +328,50 @@ int Play(const std::vector<std::string>& args) {
       return 1;
     }
   }
-  const double n = static_cast<double>(games);
-  std::cout << std::fixed << std::setprecision(1) << "games " << games << ", level "
-            << LevelText(options.level) << ", human " << human.text() << ", wins covek "
-            << wins[0] << " machina " << wins[1] << ", average totals " << totals[0] / n << ":"
-            << totals[1] / n << ", " << (seconds > 0 ? n / seconds : 0.0) << " games/s\n";
+  if (stopped) {
+    std::ofstream save(savePath, std::ios::binary | std::ios::trunc);
+    save << WriteRun(run, play.position());
+    save.flush();
+    if (!save) {
+      std::cerr << "zemrik-cli: cannot write " << savePath << '\n';
+      return 1;
+    }
+  }
+  if (!statsPath.empty()) {
+    std::ofstream out(statsPath, std::ios::binary | std::ios::trunc);
+    out << WriteStatistics(stats);
+    out.flush();
+    if (!out) {
+      std::cerr << "zemrik-cli: cannot write " << statsPath << '\n';
+      return 1;
+    }
+  }
+  const long long played = run.wins[0] + run.wins[1];
+  const double n = static_cast<double>(std::max(1LL, played));
+  if (stopped) {
+    std::cout << "stopped after " << counter.moves << " moves in game " << run.game << " of " << run.games
+              << "; saved to " << savePath << '\n';
+  }
+  std::cout << std::fixed << std::setprecision(1) << "games " << played << ", level "
+            << LevelText(run.options.level) << ", human " << run.human.text() << ", wins covek "
+            << run.wins[0] << " machina " << run.wins[1] << ", average totals " << run.totals[0] / n << ":"
+            << run.totals[1] / n << ", "
+            << (seconds > 0 ? static_cast<double>(played - (firstGame - 1)) / seconds : 0.0) << " games/s\n";
+  return 0;
+}
+
+int PrintStats(const std::string& path) {
+  std::string text;
+  if (!ReadFile(path, text)) {
+    std::cerr << "zemrik-cli: cannot read " << path << '\n';
+    return 1;
+  }
+  const StatisticsRead read = ReadStatistics(text);
+  if (!read.statistics) {
+    std::cerr << "zemrik-cli: " << path << ": " << read.error << '\n';
+    return 1;
+  }
+  std::cout << DescribeStatistics(*read.statistics);
   return 0;
 }
 
@@ -138,5 +384,6 @@ int main(int argc, char** argv) {
   args.erase(args.begin());
   if (command == "codes" && args.empty()) return PrintCodes();
   if (command == "play") return Play(args);
+  if (command == "stats" && args.size() == 1) return PrintStats(args[0]);
   return Usage();
 }

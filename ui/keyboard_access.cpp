@@ -71,7 +71,7 @@ KeyboardAccess::KeyboardAccess(Desktop& desktop) : m_desktop(desktop) {
   // A status object for screen readers; it paints nothing.
   board->setGeometry(0, 0, 1, 1);
   m_announcer = std::make_unique<Announcer>(m_desktop, board);
-  m_desktop.engine().SetObserver(m_announcer.get());
+  m_desktop.engine().AddObserver(m_announcer.get());
   m_table = new TableKeys(m_desktop, *m_announcer);
 
   setUpToolbar();
@@ -83,7 +83,7 @@ KeyboardAccess::KeyboardAccess(Desktop& desktop) : m_desktop(desktop) {
 
 KeyboardAccess::~KeyboardAccess() {
   qApp->removeEventFilter(this);
-  m_desktop.engine().SetObserver(nullptr);
+  m_desktop.engine().RemoveObserver(m_announcer.get());
   for (QWidget* w : std::initializer_list<QWidget*>{
            m_desktop.toolbar(), m_desktop.tableWindow(), m_desktop.exitDialog(), m_desktop.aboutBox(),
            m_desktop.newGameDialog(), m_desktop.backDialog(), m_desktop.scoreWindow(),

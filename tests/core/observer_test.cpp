@@ -2,6 +2,7 @@
 // capture before the capture itself, and the cards each capture took.
 
 #include "engine_fixture.h"
+#include "play/self_play.h"
 
 namespace zemrik::testing {
 namespace {
@@ -24,7 +25,7 @@ class ObserverTest : public EngineFixture {
  protected:
   Recorder recorder;
   void SetUp() override {
-    engine.SetObserver(&recorder);
+    engine.AddObserver(&recorder);
     MidDeal(Side::Covek);
   }
 };
@@ -82,6 +83,51 @@ TEST_F(ObserverTest, LayDownsAndRefusalsTakeNothing) {
   EXPECT_EQ(recorder.moves[2].result, MoveResult::LayDown);
   for (const MoveEvent& m : recorder.moves) EXPECT_TRUE(m.taken.empty());
   EXPECT_TRUE(recorder.announced.empty());
+}
+
+TEST_F(ObserverTest, EveryObserverHearsEveryEventUntilRemoved) {
+  Recorder second;
+  engine.AddObserver(&second);
+  engine.AddObserver(&second);  // once only
+  Table(3, Card(9, S));
+  Table(5, Card(4, D));
+  Hand(Side::Covek, 1, Card(9, H));
+  Hand(Side::Machina, 2, Card(4, C));
+  engine.ToggleSelection(3);
+  engine.PlayHumanCard(1);
+  timers.FireNext(engine);
+  engine.RemoveObserver(&second);
+  timers.FireNext(engine);
+  EXPECT_EQ(recorder.order, (std::vector<std::string>{"covek", "announce", "machina"}));
+  EXPECT_EQ(second.order, (std::vector<std::string>{"covek", "announce"}));
+}
+
+TEST(SelfPlayObserver, HearsEveryAnnouncementBeforeItsCapture) {
+  // The self-play tool's own observer and another one side by side: the
+  // other hears the machine announce each capture it then makes.
+  SelfPlay play(3);
+  Recorder recorder;
+  play.AddObserver(&recorder);
+  play.PlayGame(NewGameOptions{}, HumanPolicy{});
+  std::size_t announced = 0;
+  int machineCaptures = 0;
+  for (std::size_t i = 0; i < recorder.order.size(); ++i) {
+    if (recorder.order[i] != "announce") continue;
+    ASSERT_LT(i + 1, recorder.order.size());
+    EXPECT_EQ(recorder.order[i + 1], "machina") << "an announced capture is made next";
+    ++announced;
+  }
+  for (const MoveEvent& m : recorder.moves) {
+    if (m.side != Side::Machina || m.result != MoveResult::Capture) continue;
+    ASSERT_LT(static_cast<std::size_t>(machineCaptures), recorder.announced.size());
+    const CaptureAnnouncement& a = recorder.announced[static_cast<std::size_t>(machineCaptures)];
+    EXPECT_EQ(a.card, m.card);
+    EXPECT_EQ(a.taken, m.taken);
+    ++machineCaptures;
+  }
+  EXPECT_GT(machineCaptures, 10);
+  EXPECT_EQ(announced, static_cast<std::size_t>(machineCaptures));
+  play.RemoveObserver(&recorder);
 }
 
 }  // namespace

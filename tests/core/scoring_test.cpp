@@ -110,6 +110,21 @@ TEST_F(EndOfPass, NobodyCapturedYetTheRestGoesToTheMachine) {
   EXPECT_EQ(engine.sheet().Total(Side::Machina), 1);
 }
 
+TEST_F(EndOfPass, TheRestCountsTheCardsBeyondTheEighthSlot) {
+  // A full designed table of cards worth nothing, and the points in the
+  // overflow: the ten of diamonds in slot 9, an ace in slot 10.
+  const CardId blanks[] = {Card(2, D), Card(3, D), Card(4, D), Card(5, D),
+                           Card(6, D), Card(7, D), Card(8, D), Card(9, D)};
+  for (int k = 1; k <= 8; ++k) Table(k, blanks[k - 1]);
+  Table(9, Card(10, D));
+  Table(10, Card(1, H));
+  HumanPile(10);
+  m().LastCapturer = Side::Machina;
+  engine.EndPass();
+  EXPECT_EQ(engine.sheet().Row(Side::Machina, 1), 3 + 3);  // majority and the rest
+  EXPECT_EQ(engine.sheet().Total(Side::Machina), 6);
+}
+
 TEST_F(EndOfPass, NamesKeepEightCharactersWholeCharactersOnly) {
   engine.SetPlayerName(Side::Covek, "Aleksandar");
   EXPECT_EQ(engine.sheet().Name(Side::Covek), "Aleksand");

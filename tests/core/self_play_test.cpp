@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -11,21 +14,39 @@
 namespace zemrik {
 namespace {
 
+// Points of a card stated on their own, not read from the game's catalogue:
+// every ace, ten and face card 1, the two of clubs 1, the ten of diamonds 2.
+int CountedPoints(CardId c) {
+  const int rank = (c - 1) / 4 + 1;
+  const int suit = (c - 1) % 4;  // diamonds, spades, hearts, clubs
+  if (rank == 2 && suit == 3) return 1;
+  if (rank == 10 && suit == 0) return 2;
+  return rank == 1 || rank >= 10 ? 1 : 0;
+}
+
 // Checks after every event of a game: all 52 cards accounted for exactly
-// once, totals equal to every point earned, moves alternating as the turn
-// cycle says, the lead alternating from pass to pass.
+// once, moves alternating as the turn cycle says, the lead alternating from
+// pass to pass, and every total equal to the points its side earned. The
+// points are recounted here from the cards that left the table and the hands
+// between two events and from the cards left lying at the end of a pass, so a
+// fault that gives the events and the totals the same wrong figure is caught.
 class InvariantChecker : public GameObserver {
  public:
   explicit InvariantChecker(GameEngine& engine) : m_engine(engine) {}
 
   int moves = 0;
   int passes = 0;
+  int restsBeyondTheEighthSlot = 0;  // pass ends with overflow cards worth points
 
   void OnNewGame(const NewGameOptions& o) override {
     m_earned = {0, 0};
     m_machineCaptured.clear();
     m_passLead.reset();
     m_first = o.first;
+    m_humanCards = 0;
+    // The last capturer carries over from the game before.
+    m_lastCapturer = m_engine.model().LastCapturer;
+    Snapshot();
   }
 
   void OnDeal(const DealEvent& e) override {
@@ -41,6 +62,7 @@ class InvariantChecker : public GameObserver {
     }
     m_next = e.lead;
     CheckCards();
+    Snapshot();
   }
 
   void OnMove(const MoveEvent& e) override {
@@ -53,10 +75,23 @@ class InvariantChecker : public GameObserver {
     m_next = Other(e.side);
     const TableModel& m = m_engine.model();
     const auto side = static_cast<std::size_t>(e.side == Side::Covek ? 0 : 1);
+    const std::multiset<CardId> table = TableCards();
+    const std::multiset<CardId> hand = HandCards(e.side);
+    const std::vector<CardId> leftTable = Minus(m_table, table);
+    const std::vector<CardId> leftHand = Minus(m_hands[side], hand);
+    ASSERT_EQ(leftHand.size(), 1u) << "a move plays one card of its side's hand";
+    EXPECT_TRUE(Minus(m_hands[1 - side], HandCards(Other(e.side))).empty());
     if (e.result == MoveResult::Capture) {
       EXPECT_FALSE(e.select.empty());
       EXPECT_EQ(e.sweep, m.TableCardCount() == 0);
-      m_earned[side] += e.points + (e.sweep ? 1 : 0);
+      EXPECT_EQ(leftTable.size(), e.select.size());
+      EXPECT_TRUE(Minus(table, m_table).empty()) << "a capture lays nothing down";
+      int points = CountedPoints(leftHand[0]);
+      for (CardId c : leftTable) points += CountedPoints(c);
+      EXPECT_EQ(e.points, points) << "the card points of a capture";
+      m_earned[side] += points + (table.empty() ? 1 : 0);
+      m_lastCapturer = e.side;
+      if (e.side == Side::Covek) m_humanCards += static_cast<int>(leftTable.size()) + 1;
       if (e.side == Side::Machina) {
         for (CardId c : m.lastTrick) {
           if (c != 0) m_machineCaptured.push_back(c);
@@ -65,19 +100,44 @@ class InvariantChecker : public GameObserver {
     } else {
       EXPECT_GE(e.to, 1);
       EXPECT_EQ(e.to > 8, m.TableCardCount() > 8) << "a ninth card only on a full table";
+      EXPECT_TRUE(leftTable.empty());
+      EXPECT_EQ(Minus(table, m_table), leftHand) << "the played card is laid on the table";
     }
     EXPECT_EQ(e.totals, m_earned) << "a total is every point its side earned";
+    EXPECT_EQ(Sheet(), m_earned);
     CheckCards();
+    Snapshot();
   }
 
   void OnPassEnd(const PassEndEvent& e) override {
     ++passes;
-    if (e.majority != Majority::Pata) m_earned[e.majority == Majority::Covek ? 0 : 1] += 3;
-    m_earned[e.restTo == Side::Covek ? 0 : 1] += e.restPoints;
+    // The rest: whatever lies on the table, in any slot, goes to the last
+    // capturer (the machine before anyone has captured).
+    const Side restTo = m_lastCapturer.value_or(Side::Machina);
+    int rest = 0;
+    bool overflowPoints = false;
+    const TableModel& m = m_engine.model();
+    for (int k = 1; k <= kMaxTableSlots; ++k) {
+      const CardId c = m.CardAt(m.slot(k)).CardId;
+      if (c == 0) continue;
+      rest += CountedPoints(c);
+      overflowPoints = overflowPoints || (k > kTableSlots && CountedPoints(c) > 0);
+    }
+    EXPECT_EQ(TableCards(), m_table) << "nothing moved since the last move";
+    restsBeyondTheEighthSlot += overflowPoints ? 1 : 0;
+    const int humanCards =
+        m_humanCards + (restTo == Side::Covek ? static_cast<int>(m_table.size()) : 0);
+    EXPECT_EQ(e.humanCards, humanCards);
+    EXPECT_EQ(e.restTo, restTo);
+    EXPECT_EQ(e.restPoints, rest);
+    if (humanCards != 26) m_earned[humanCards > 26 ? 0 : 1] += 3;
+    m_earned[restTo == Side::Covek ? 0 : 1] += rest;
     EXPECT_EQ(e.totals, m_earned);
+    EXPECT_EQ(Sheet(), m_earned);
     EXPECT_EQ(e.humanCards > 26, e.majority == Majority::Covek);
     EXPECT_EQ(e.humanCards == 26, e.majority == Majority::Pata);
     m_machineCaptured.clear();
+    m_humanCards = 0;
   }
 
   void OnGameOver(const GameOverEvent& e) override {
@@ -87,6 +147,35 @@ class InvariantChecker : public GameObserver {
   }
 
  private:
+  std::multiset<CardId> TableCards() const {
+    const TableModel& m = m_engine.model();
+    std::multiset<CardId> cards;
+    for (const TableSlot& t : m.table) {
+      if (t.card != 0) cards.insert(m.CardAt(t).CardId);
+    }
+    return cards;
+  }
+  std::multiset<CardId> HandCards(Side side) const {
+    const TableModel& m = m_engine.model();
+    std::multiset<CardId> cards;
+    for (int k = 1; k <= kHandSize; ++k) {
+      if (m.hand(side, k).inPlay()) cards.insert(m.CardAt(m.hand(side, k)).CardId);
+    }
+    return cards;
+  }
+  static std::vector<CardId> Minus(const std::multiset<CardId>& a, const std::multiset<CardId>& b) {
+    std::vector<CardId> out;
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
+    return out;
+  }
+  Totals Sheet() const {
+    return {m_engine.sheet().Total(Side::Covek), m_engine.sheet().Total(Side::Machina)};
+  }
+  void Snapshot() {
+    m_table = TableCards();
+    m_hands = {HandCards(Side::Covek), HandCards(Side::Machina)};
+  }
+
   void CheckCards() {
     const TableModel& m = m_engine.model();
     std::multiset<CardId> cards;
@@ -114,6 +203,10 @@ class InvariantChecker : public GameObserver {
   GameEngine& m_engine;
   Totals m_earned{};
   std::vector<CardId> m_machineCaptured;
+  std::multiset<CardId> m_table;
+  std::array<std::multiset<CardId>, 2> m_hands;
+  int m_humanCards = 0;
+  std::optional<Side> m_lastCapturer;
   std::optional<Side> m_passLead;
   Side m_first = Side::Covek;
   Side m_next = Side::Covek;
@@ -135,7 +228,7 @@ TEST_P(SelfPlayInvariants, HoldAfterEveryMove) {
   const SelfPlayCase c = GetParam();
   SelfPlay play(static_cast<std::uint64_t>(1000 + static_cast<int>(c.level)));
   InvariantChecker checker(play.engine());
-  play.SetObserver(&checker);
+  play.AddObserver(&checker);
   const HumanPolicy human = *HumanPolicy::FromText(c.human);
   for (int g = 0; g < c.games; ++g) {
     NewGameOptions o;
@@ -146,6 +239,9 @@ TEST_P(SelfPlayInvariants, HoldAfterEveryMove) {
   }
   EXPECT_GT(checker.passes, c.games * 4);
   EXPECT_GT(checker.moves, checker.passes * 40);
+  if (std::string(c.human) == "random") {
+    EXPECT_GT(checker.restsBeyondTheEighthSlot, 0) << "no pass ended with points beyond slot 8";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,7 +274,7 @@ TEST(SelfPlayMessages, EachGameKeepsOnlyItsOwnMessages) {
   // tie of the card count and the winner last.
   SelfPlay play(11);
   PassCounter counter;
-  play.SetObserver(&counter);
+  play.AddObserver(&counter);
   int tiesSeen = 0;
   for (int g = 0; g < 200; ++g) {
     const GameOverEvent result = play.PlayGame(NewGameOptions{}, HumanPolicy{});
@@ -205,7 +301,7 @@ std::string Trace(std::uint64_t seed, int games, const char* human) {
   std::ostringstream out;
   TraceWriter writer(out);
   SelfPlay play(seed);
-  play.SetObserver(&writer);
+  play.AddObserver(&writer);
   const HumanPolicy policy = *HumanPolicy::FromText(human);
   for (int g = 1; g <= games; ++g) {
     writer.SetGame(g, policy.text());

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds the settings-parser fuzz target with clang's libFuzzer and runs it
-# for a short while. Usage: run-fuzz.sh <source dir> <build dir> [seconds]
+# Builds a fuzz target with clang's libFuzzer and runs it for a short while:
+# the settings parser, or the reader of saved positions with the core it
+# restores into. Usage: run-fuzz.sh <source dir> <build dir> [seconds] [settings|position]
 set -euo pipefail
 
 src=${1:?source dir}
 out=${2:?build dir}
 seconds=${3:-15}
+target=${4:-settings}
 cxx=${ZEMRIK_FUZZ_CXX:-clang++}
 
 # Without clang or its libFuzzer runtime the test is skipped (exit 77) only
@@ -29,21 +31,34 @@ unavailable() {  # unavailable WHAT PACKAGE
 command -v "$cxx" >/dev/null 2>&1 || unavailable "$cxx" clang
 
 mkdir -p "$out"
-probe="$out/probe"
+# Each run probes in a folder of its own: the two fuzz tests share $out and may run at once.
+probedir=$(mktemp -d "$out/probe.XXXXXX")
+probe="$probedir/probe"
 printf 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }\n' >"$probe.cpp"
 if ! "$cxx" -fsanitize=fuzzer "$probe.cpp" -o "$probe" 2>"$probe.log"; then
   cat "$probe.log" >&2
+  rm -rf "$probedir"
   unavailable "clang's libFuzzer runtime" libclang-rt-dev
 fi
-rm -f "$probe" "$probe.cpp" "$probe.log"
+rm -rf "$probedir"
 
-mkdir -p "$out/corpus"
-binary="$out/settings_fuzz"
-"$cxx" -std=c++20 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -g -O1 \
-  -I"$src" "$src/tests/fuzz/settings_fuzz.cpp" "$src/ui/settings_parse.cpp" -o "$binary"
+flags=(-std=c++20 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -g -O1 -I"$src")
+if [ "$target" = position ]; then
+  out="$out/position"
+  seeds="$src/tests/fuzz/position_corpus"
+  mkdir -p "$out/corpus"
+  binary="$out/position_fuzz"
+  "$cxx" "${flags[@]}" "$src/tests/fuzz/position_fuzz.cpp" "$src"/model/*.cpp "$src"/rules/*.cpp \
+    "$src"/machine/*.cpp "$src"/scoring/*.cpp "$src"/play/*.cpp -o "$binary"
+else
+  seeds="$src/tests/fuzz/corpus"
+  mkdir -p "$out/corpus"
+  binary="$out/settings_fuzz"
+  "$cxx" "${flags[@]}" "$src/tests/fuzz/settings_fuzz.cpp" "$src/ui/settings_parse.cpp" -o "$binary"
+fi
 
 # New inputs go to the build folder's corpus, so each run starts where the
 # last one stopped; the checked-in seeds are only read. A crashing input is
 # kept in the build folder too, named in the output.
 exec "$binary" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$out/" \
-  "$out/corpus" "$src/tests/fuzz/corpus"
+  "$out/corpus" "$seeds"

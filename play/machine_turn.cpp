@@ -1,8 +1,8 @@
 // The machine's side of the turn cycle: the search that starts its turn,
-// the announced capture and the discard.
+// the announced capture and the discard. The choices come from the pure
+// functions of machine/; the moves themselves are the ones the human makes.
 
 #include "play/game_engine.h"
-#include "rules/capture.h"
 
 namespace zemrik {
 
@@ -32,18 +32,17 @@ void GameEngine::AnnounceMachineCapture(const CaptureChoice& choice) {
     if (k <= kMaxTableSlots && m_model.slot(k).card != 0) m_model.slot(k).marked = true;
   }
   m_model.hand(Side::Machina, choice.handSlot).faceUp = true;
-  if (m_observer) {
-    CaptureAnnouncement shown;
-    shown.hand = choice.handSlot;
-    shown.card = m_model.CardAt(m_model.hand(Side::Machina, choice.handSlot)).CardId;
-    for (int k = 1; k <= kMaxTableSlots; ++k) {
-      const TableSlot& t = m_model.slot(k);
-      if (!t.marked) continue;
-      shown.select.push_back(k);
-      shown.taken.push_back(m_model.CardAt(t).CardId);
-    }
-    m_observer->OnCaptureAnnounced(shown);
+  if (m_observers.empty()) return;
+  CaptureAnnouncement shown;
+  shown.hand = choice.handSlot;
+  shown.card = m_model.CardAt(m_model.hand(Side::Machina, choice.handSlot)).CardId;
+  for (int k = 1; k <= kMaxTableSlots; ++k) {
+    const TableSlot& t = m_model.slot(k);
+    if (!t.marked) continue;
+    shown.select.push_back(k);
+    shown.taken.push_back(m_model.CardAt(t).CardId);
   }
+  Notify(&GameObserver::OnCaptureAnnounced, shown);
 }
 
 void GameEngine::ScheduleMachineDiscard() {
@@ -56,47 +55,16 @@ void GameEngine::Timer1Timer() {
   if (m_pending != Pending::Capture) return;
   m_pending = Pending::None;
 
-  m_model.lastTrick.fill(0);
   ResetSelection();
   MoveEvent move;
   move.side = Side::Machina;
   move.result = MoveResult::Capture;
   move.hand = m_model.MachinePlayedSlot;
-
-  int points = 0;
-  std::size_t nextImage = 0;
-  for (int k = 1; k <= kMaxTableSlots; ++k) {
-    TableSlot& t = m_model.slot(k);
-    if (!t.marked) continue;
-    t.marked = false;
-    const CardRecord& r = m_model.CardAt(t);
-    points += r.Points;
-    if (nextImage < m_model.lastTrick.size()) m_model.lastTrick[nextImage++] = r.CardId;
-    t.card = 0;
-    move.select.push_back(k);
-    move.taken.push_back(r.CardId);
-  }
-  const HandSlot& played = m_model.hand(Side::Machina, m_model.MachinePlayedSlot);
-  const CardRecord& r = m_model.CardAt(played);
-  move.card = r.CardId;
-  if (nextImage < m_model.lastTrick.size()) m_model.lastTrick[nextImage++] = r.CardId;
-  points += r.Points;
-  m_model.ParkHandSlot(Side::Machina, m_model.MachinePlayedSlot);
-  m_model.CompactTable();
-
-  m_model.TestTableEmpty();
-  if (m_model.TableEmpty) m_sheet.AddSweep(Side::Machina);
-  m_sheet.ShowSweepMarks();
-  m_sheet.AddToPassRow(Side::Machina, m_model.PassNumber, points);
-  m_model.LastCapturer = Side::Machina;
-  m_sheet.RecomputeTotal(Side::Machina);
+  Capture(Side::Machina, m_model.MachinePlayedSlot, move);
   ResetSelection();
   m_model.CurrentTurn = Side::Covek;
-
-  move.points = points;
-  move.sweep = m_model.TableEmpty;
   move.totals = CurrentTotals();
-  if (m_observer) m_observer->OnMove(move);
+  Notify(&GameObserver::OnMove, move);
   EndOfMoveCheck();
 }
 
@@ -119,20 +87,16 @@ void GameEngine::Timer2Timer() {
   move.side = Side::Machina;
   move.result = MoveResult::LayDown;
   if (chosen != 0) {
+    // The slot was found when the discard was scheduled; it is found again
+    // only if the table changed under the timer.
     int to = m_model.FreeTableSlot;
     if (to < 1 || to > kMaxTableSlots || m_model.slot(to).card != 0) to = m_model.SlotForLaidCard();
-    HandSlot& s = m_model.hand(Side::Machina, chosen);
-    move.hand = chosen;
-    move.card = m_model.CardAt(s).CardId;
-    move.to = to;
-    m_model.slot(to).card = s.card;
-    s.card = 0;
-    m_model.ParkHandSlot(Side::Machina, chosen);
+    LayDown(Side::Machina, chosen, to, move);
   }
   m_model.CurrentTurn = Side::Covek;
   ResetSelection();
   move.totals = CurrentTotals();
-  if (m_observer && chosen != 0) m_observer->OnMove(move);
+  if (chosen != 0) Notify(&GameObserver::OnMove, move);
   EndOfMoveCheck();
 }
 

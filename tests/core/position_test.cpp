@@ -1,0 +1,269 @@
+// A saved position: written and read back it is the same position, a game
+// restored from it goes on exactly as the game it was saved from, and damaged
+// text gives an error, never a crash or a game in an impossible state.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "play/position.h"
+#include "play/self_play.h"
+#include "play/trace_writer.h"
+
+namespace zemrik {
+namespace {
+
+struct Config {
+  Level level;
+  Side first;
+  const char* human;
+};
+
+constexpr Config kConfigs[] = {
+    {Level::Pocetnik, Side::Covek, "random"},   {Level::Normalan, Side::Machina, "random"},
+    {Level::EkspeRat, Side::Covek, "Genije"},   {Level::Genije, Side::Machina, "random"},
+    {Level::Genije, Side::Covek, "Pocetnik"},   {Level::EkspeRat, Side::Machina, "Normalan"},
+};
+
+NewGameOptions Options(const Config& c, int pace = 1000) {
+  NewGameOptions o;
+  o.level = c.level;
+  o.first = c.first;
+  o.paceMs = pace;
+  o.design = c.first == Side::Covek ? FaceDesign::Spil1 : FaceDesign::Spil2;
+  return o;
+}
+
+// Plays `steps` steps of a game (or to its end); false when it ended first.
+bool PlaySteps(SelfPlay& play, const HumanPolicy& policy, int steps) {
+  for (int i = 0; i < steps; ++i) {
+    if (!play.Step(policy)) return false;
+  }
+  return true;
+}
+
+TEST(Position, WrittenAndReadBackIsTheSamePositionAtEveryKindOfMoment) {
+  int checked = 0;
+  int withTimer[4] = {0, 0, 0, 0};
+  for (int seed = 1; seed <= 60; ++seed) {
+    const Config& c = kConfigs[static_cast<std::size_t>(seed) % std::size(kConfigs)];
+    const HumanPolicy policy = *HumanPolicy::FromText(c.human);
+    SelfPlay play(static_cast<std::uint64_t>(seed));
+    play.engine().SetPlayerName(Side::Covek, seed % 2 ? "Mika Z" : "\u0160ime");
+    Random stops(static_cast<std::uint64_t>(seed) * 7919);
+    // Several games in a row, so that later games carry registers over.
+    for (int game = 0; game < 3; ++game) {
+      play.StartGame(Options(c, 500 + 100 * game));
+      while (PlaySteps(play, policy, 1 + stops.Below(40))) {
+        const Position p = play.position();
+        const std::string text = WritePosition(p);
+        const PositionRead read = ReadPosition(text);
+        ASSERT_TRUE(read.position.has_value()) << read.error << "\n" << text;
+        ASSERT_TRUE(*read.position == p) << "seed " << seed << "\n" << text;
+        EXPECT_EQ(WritePosition(*read.position), text);
+        ++checked;
+        withTimer[p.armed ? static_cast<int>(*p.armed) + 1 : 0] += 1;
+      }
+    }
+  }
+  EXPECT_GT(checked, 2000);
+  for (int t = 0; t < 4; ++t) EXPECT_GT(withTimer[t], 50) << "positions with timer " << t;
+}
+
+TEST(Position, TheEngineTakesBackWhatItGave) {
+  SelfPlay play(8);
+  play.StartGame(Options(kConfigs[3]));
+  ASSERT_TRUE(PlaySteps(play, HumanPolicy{}, 123));
+  const Position p = play.position();
+  SelfPlay other(99);
+  ASSERT_TRUE(other.Restore(p));
+  EXPECT_TRUE(other.position() == p);
+  // The timer the machine's move waited on runs again.
+  if (p.armed) {
+    EXPECT_TRUE(other.timers().running(*p.armed));
+  }
+  // A position of a game a person plays has no self-play generator.
+  Position person = play.engine().position();
+  EXPECT_FALSE(other.Restore(person));
+}
+
+std::string TraceOf(SelfPlay& play, const HumanPolicy& policy, std::ostringstream& out) {
+  while (play.Step(policy)) {
+  }
+  return out.str();
+}
+
+TEST(Position, ARestoredGameGoesOnAsTheGameItWasSavedFrom) {
+  // Each game is stopped at a random step, saved as text, read back into a
+  // fresh player made from another seed, and played to its end: the trace
+  // from the stop on is the uninterrupted game's, byte for byte.
+  Random stops(2026);
+  int resumed = 0;
+  for (int game = 0; game < 1000; ++game) {
+    const Config& c = kConfigs[static_cast<std::size_t>(game) % std::size(kConfigs)];
+    const HumanPolicy policy = *HumanPolicy::FromText(c.human);
+    const std::uint64_t seed = 5000 + static_cast<std::uint64_t>(game);
+
+    std::ostringstream whole;
+    TraceWriter wholeWriter(whole);
+    SelfPlay a(seed);
+    a.AddObserver(&wholeWriter);
+    a.StartGame(Options(c));
+    TraceOf(a, policy, whole);
+
+    std::ostringstream before;
+    TraceWriter beforeWriter(before);
+    SelfPlay b(seed);
+    b.AddObserver(&beforeWriter);
+    b.StartGame(Options(c));
+    const int stopAt = 1 + stops.Below(400);
+    if (!PlaySteps(b, policy, stopAt)) continue;  // the game was shorter
+    const std::string saved = WritePosition(b.position());
+
+    std::ostringstream after;
+    TraceWriter afterWriter(after);
+    SelfPlay resumedPlay(1);
+    const PositionRead read = ReadPosition(saved);
+    ASSERT_TRUE(read.position.has_value()) << read.error;
+    ASSERT_TRUE(resumedPlay.Restore(*read.position));
+    resumedPlay.AddObserver(&afterWriter);
+    TraceOf(resumedPlay, policy, after);
+    ASSERT_TRUE(resumedPlay.engine().gameOver());
+    ASSERT_EQ(before.str() + after.str(), whole.str()) << "game " << game << " stopped at " << stopAt;
+    EXPECT_EQ(resumedPlay.engine().sheet().Total(Side::Covek), a.engine().sheet().Total(Side::Covek));
+    ++resumed;
+  }
+  EXPECT_GT(resumed, 700);
+}
+
+std::string SampleText() {
+  SelfPlay play(31);
+  play.StartGame(Options(kConfigs[1]));
+  PlaySteps(play, HumanPolicy{}, 90);
+  return WritePosition(play.position());
+}
+
+// A text that reads as a position must also play: restored, the game runs on
+// without a fault (the self-play tool may still find it stuck).
+void PlayIfRead(const std::string& text) {
+  const PositionRead read = ReadPosition(text);
+  if (!read.position) {
+    EXPECT_FALSE(read.error.empty());
+    return;
+  }
+  SelfPlay play(3);
+  if (!play.Restore(*read.position)) return;
+  try {
+    PlaySteps(play, HumanPolicy{}, 300);
+  } catch (const std::logic_error&) {
+  }
+}
+
+TEST(Position, DamagedTextGivesAnErrorAndNeverACrash) {
+  const std::string good = SampleText();
+  ASSERT_TRUE(ReadPosition(good).position.has_value());
+  Random random(404);
+  // Cut short anywhere. Only the generators' lines come last and may lose
+  // a digit of their last word, or the optional second one, and still read.
+  const std::size_t generators = good.find("\nrandom ");
+  ASSERT_NE(generators, std::string::npos);
+  for (std::size_t cut = 0; cut < good.size(); cut += 1 + static_cast<std::size_t>(random.Below(37))) {
+    const std::string text = good.substr(0, cut);
+    if (cut <= generators) {
+      EXPECT_FALSE(ReadPosition(text).position.has_value()) << "cut at " << cut;
+    }
+    PlayIfRead(text);
+  }
+  // Single bytes changed, lines dropped or doubled, numbers replaced.
+  std::vector<std::string> lines;
+  {
+    std::istringstream in(good);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+  }
+  const char* const words[] = {"-1", "0", "53", "99999999999999999999", "x", "-", "", "7", "1"};
+  for (int round = 0; round < 3000; ++round) {
+    std::string text = good;
+    switch (round % 4) {
+      case 0:
+        text[static_cast<std::size_t>(random.Below(static_cast<int>(text.size())))] =
+            static_cast<char>(random.Below(256));
+        break;
+      case 1: {
+        std::vector<std::string> l = lines;
+        const auto i = static_cast<std::size_t>(random.Below(static_cast<int>(l.size())));
+        if (random.Below(2) == 0) {
+          l.erase(l.begin() + static_cast<long>(i));
+        } else {
+          l.insert(l.begin() + static_cast<long>(i), l[i]);
+        }
+        text.clear();
+        for (const std::string& s : l) text += s + "\n";
+        break;
+      }
+      default: {
+        // One word of one line replaced.
+        std::vector<std::string> l = lines;
+        std::string& line = l[static_cast<std::size_t>(random.Below(static_cast<int>(l.size())))];
+        std::vector<std::size_t> spaces;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+          if (line[i] == ' ') spaces.push_back(i);
+        }
+        if (spaces.empty()) break;
+        const std::size_t at = spaces[static_cast<std::size_t>(random.Below(static_cast<int>(spaces.size())))] + 1;
+        const std::size_t end = std::min(line.find(' ', at), line.size());
+        line.replace(at, end - at, words[random.Below(static_cast<int>(std::size(words)))]);
+        text.clear();
+        for (const std::string& s : l) text += s + "\n";
+      }
+    }
+    PlayIfRead(text);
+  }
+  // Plain garbage.
+  for (int round = 0; round < 200; ++round) {
+    std::string text = round % 2 ? "zemrik-position 1\n" : "";
+    const int n = random.Below(400);
+    for (int i = 0; i < n; ++i) text += static_cast<char>(random.Below(256));
+    EXPECT_FALSE(ReadPosition(text).position.has_value());
+  }
+}
+
+std::string DeckWithATwin() {
+  std::string deck = "1";
+  for (int id = 1; id < 52; ++id) deck.append(" ").append(std::to_string(id));
+  return deck;
+}
+
+TEST(Position, ErrorsSayWhatIsWrong) {
+  const std::string good = SampleText();
+  auto replaced = [&](const std::string& key, const std::string& value) {
+    const std::size_t at = good.find(std::string("\n").append(key).append(" "));
+    const std::size_t end = good.find('\n', at + 1);
+    return good.substr(0, at + 1).append(key).append(" ").append(value).append(good.substr(end));
+  };
+  const struct {
+    std::string text;
+    std::string error;
+  } cases[] = {
+      {"", "empty"},
+      {"hello\n", "not a saved Zemrik position"},
+      {"zemrik-position 2\n", "version 2"},
+      {replaced("deal", "5"), "(deal): 5 is outside 0..4"},
+      {replaced("level", "Majstor"), "(level)"},
+      {replaced("played-slot", "0"), "(played-slot)"},
+      {replaced("deck", "1 1"), "(deck): needs 52 values"},
+      {replaced("deck", DeckWithATwin()), "card 1 twice in the deck"},
+      {replaced("covek1", "60 32 338 0"), "60 is outside 0..52"},
+      {good + "extra 1\n", "unknown key extra"},
+      {good + "pass 2\n", "pass given twice"},
+      {replaced("name-covek", "Aleksandar"), "eight characters"},
+      {replaced("random", "1 2 3"), "not a generator state"},
+  };
+  for (const auto& c : cases) {
+    const PositionRead read = ReadPosition(c.text);
+    EXPECT_FALSE(read.position.has_value()) << c.error;
+    EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error;
+  }
+}
+
+}  // namespace
+}  // namespace zemrik
