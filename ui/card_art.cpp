@@ -83,9 +83,7 @@ using Naming = DeckFile::Naming;
 // Debug output (parse times) is off unless QT_LOGGING_RULES turns it on.
 Q_LOGGING_CATEGORY(lcCardArt, "zemrik.cardart", QtInfoMsg)
 
-// Bumped whenever the drawing below changes, so that pictures kept on disk
-// by an older build are not shown.
-constexpr int kDrawingVersion = 1;
+constexpr int kDrawingVersion = kPictureDrawingVersion;
 
 // Pictures on disk that no run has used for this long are removed.
 constexpr int kPruneUnusedDays = 60;

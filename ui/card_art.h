@@ -46,6 +46,10 @@ inline constexpr QSize kCardSize{72, 101};
 inline constexpr QSize kButtonPictureSize{36, 36};
 inline constexpr QSize kSplashSize{500, 170};
 
+// Bumped whenever the drawing in card_art.cpp changes, so that pictures
+// kept on disk by an older build are not shown.
+inline constexpr int kPictureDrawingVersion = 1;
+
 struct DeckFile;  // one SVG deck, as listed in card_art.cpp
 
 class CardArt {

@@ -203,9 +203,12 @@ bool PictureCache::write(const QString& key, const QImage& picture) {
   // Written beside the entry, checked to the end and renamed over it: a
   // reader sees the old entry or the new one, never half of one, and a link
   // in the entry's place is replaced, not written through. The cache is the
-  // player's own: nobody else needs to read it.
+  // player's own: nobody else needs to read it. Not flushed to the disk (a
+  // cold start writes some seventy entries, at milliseconds each): what a
+  // crash of the machine leaves of an entry fails its checksum, a miss.
   return ReplaceFile(QFile::encodeName(pathOf(key)),
-                     std::string_view(out.constData(), static_cast<std::size_t>(out.size())), 0600) == 0;
+                     std::string_view(out.constData(), static_cast<std::size_t>(out.size())), 0600,
+                     Durable::No) == 0;
 }
 
 int PictureCache::pruneUnusedSince(const QDateTime& cutoff) {

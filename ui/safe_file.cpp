@@ -105,15 +105,15 @@ RegularRead ReadRegularFile(const QByteArray& path, std::int64_t maxBytes, Follo
   return result;
 }
 
-int ReplaceFile(const QByteArray& path, std::string_view data, mode_t mode) {
+int ReplaceFile(const QByteArray& path, std::string_view data, mode_t mode, Durable durable) {
   std::string temp = path.toStdString() + ".XXXXXX";
   const int raw = ::mkostemp(temp.data(), O_CLOEXEC);
   if (raw < 0) return errno;
   Descriptor fd(raw);
   int error = ::fchmod(fd.get(), mode) == 0 ? 0 : errno;
   if (!error) error = WriteAll(fd.get(), data);
-  // Data a full disk could not take is reported here at the latest.
-  if (!error && ::fsync(fd.get()) != 0) error = errno;
+  if (!error && durable == Durable::Yes && ::fsync(fd.get()) != 0) error = errno;
+  // Some file systems (NFS) report data they could not store only here.
   const int closeError = fd.close();
   if (!error) error = closeError;
   // rename() replaces a link in the target's place by the new file; the

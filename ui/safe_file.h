@@ -34,11 +34,17 @@ enum class FollowLinks { Yes, No };
 // link in its place is an error (ELOOP) and nothing it names is opened.
 RegularRead ReadRegularFile(const QByteArray& path, std::int64_t maxBytes, FollowLinks links);
 
+// Whether the new file's data must be on the disk before it takes the
+// target's place, so that a crash of the machine cannot leave an empty file
+// where the old one was. Costs milliseconds a file.
+enum class Durable { Yes, No };
+
 // Replaces `path` with a file holding `data` and permission bits `mode`:
 // written in full to a new file "<path>.XXXXXX" beside it, flushed to the
-// disk, closed and renamed over `path`. A failure at any step removes the
-// new file and leaves `path` as it was. 0 or the error number.
-int ReplaceFile(const QByteArray& path, std::string_view data, mode_t mode);
+// disk when `durable`, closed and renamed over `path`. A failure at any step
+// (a full disk at the write, the flush or the close) removes the new file
+// and leaves `path` as it was. 0 or the error number.
+int ReplaceFile(const QByteArray& path, std::string_view data, mode_t mode, Durable durable);
 
 // Whether `name` is one of the new files ReplaceFile makes beside a target
 // named `target` (the last part of the path only).

@@ -180,7 +180,7 @@ SettingsSave SaveSettingsFile(const QString& path, std::int32_t colour) {
     }
   }
 
-  const int replaceError = ReplaceFile(QByteArray::fromStdString(target), text, mode);
+  const int replaceError = ReplaceFile(QByteArray::fromStdString(target), text, mode, Durable::Yes);
   if (replaceError == 0) return {true, {}};
   // A folder that takes no new file may still hold a file that can be
   // written: the colour goes into it in place.

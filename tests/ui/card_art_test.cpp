@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <QSet>
+#include <QtEndian>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -142,6 +143,35 @@ class CardArtTest : public QObject {
     shifted.source = base.source + "|" + base.element;
     shifted.element.clear();
     QVERIFY(shifted.text() != base.text());
+  }
+
+  // The keys every kind of picture is really kept under carry the drawing's
+  // version and the renderer's identity (each entry stores its key).
+  void storedPicturesCarryVersionAndRenderer() {
+    QTemporaryDir dir;
+    {
+      CardArt art(systemDecks(), dir.path());
+      art.face(MakeCardId(7, Suit::Hearts), FaceDesign::Spil2, 1);
+      art.back(3, 1);
+      art.buttonPicture(1, 1);
+      art.splashPicture(1);
+      art.icon();
+      art.waitForBackground();
+    }
+    const QString mark = QStringLiteral("|v%1|%2|").arg(kPictureDrawingVersion).arg(RendererIdentity());
+    const QStringList entries = QDir(dir.path()).entryList({"*.pic"}, QDir::Files);
+    QSet<QString> kinds;
+    for (const QString& name : entries) {
+      QFile file(dir.filePath(name));
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      const QByteArray bytes = file.readAll();
+      QVERIFY(bytes.size() > 12);
+      const quint32 length = qFromLittleEndian<quint32>(bytes.constData() + 8);
+      const QString key = QString::fromUtf8(bytes.mid(12, length));
+      QVERIFY2(key.contains(mark), qPrintable(key));
+      kinds.insert(key.section(u'|', 0, 0));
+    }
+    for (const char* kind : {"deck", "button1", "splash", "icon"}) QVERIFY2(kinds.contains(kind), kind);
   }
 
   // What the keys of real pictures are built from: the renderer's and the
