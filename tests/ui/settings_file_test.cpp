@@ -281,7 +281,9 @@ class SettingsFileTest : public QObject {
         &uid, &gid,
         [this] {
           const SettingsLoad load = LoadSettingsFile(m_path);
-          return load.colour == kDefaultBackgroundColour && load.error ? load.error->toUtf8() : QByteArray();
+          // Kept at exit: it may hold the player's colour.
+          return load.colour == kDefaultBackgroundColour && load.error && load.unread ? load.error->toUtf8()
+                                                                                    : QByteArray();
         },
         [this] {
           QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
