@@ -330,6 +330,49 @@ class PictureCacheTest : public QObject {
     QCOMPARE(cache.pruneUnusedSince(now.addDays(-60)), 0);
   }
 
+  // A run killed while writing an entry leaves its new file; the next run
+  // removes it once it is an hour old, long before entries are unused.
+  void deadRunsHalfWrittenEntriesGoAfterAnHour() {
+    QTemporaryDir dir;
+    PictureCache cache(dir.path());
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const auto written = [](const QString& path, const QByteArray& bytes, const QDateTime& when) {
+      WriteAll(path, bytes);
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::ReadWrite));
+      QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
+    };
+    const QString dead = cache.pathOf(kKey + "dead") + ".Ab12Cd";
+    const QString writing = cache.pathOf(kKey + "writing") + ".Xy34Zq";
+    written(dead, "half", now.addSecs(-2 * 3600));
+    written(writing, "half", now.addSecs(-60));
+    QVERIFY(cache.write(kKey, SamplePicture(QSize(8, 8), 1)));
+    QFile entry(cache.pathOf(kKey));
+    QVERIFY(entry.open(QIODevice::ReadWrite));
+    QVERIFY(entry.setFileTime(now.addSecs(-2 * 3600), QFileDevice::FileModificationTime));
+    entry.close();
+
+    QCOMPARE(cache.pruneUnusedSince(now.addDays(-60)), 1);
+    QVERIFY(!QFile::exists(dead));
+    QVERIFY(QFile::exists(writing));
+    QVERIFY(!cache.read(kKey).isNull());
+  }
+
+  // The pixels are kept little-endian whatever the machine, like the
+  // header, so a cache copied to a machine of the other byte order reads
+  // the same colours.
+  void pixelsAreStoredLittleEndian() {
+    QTemporaryDir dir;
+    PictureCache cache(dir.path());
+    QImage image(2, 1, QImage::Format_ARGB32_Premultiplied);
+    reinterpret_cast<quint32*>(image.scanLine(0))[0] = 0x80402010u;
+    reinterpret_cast<quint32*>(image.scanLine(0))[1] = 0xff0000ffu;
+    QVERIFY(cache.write(kKey, image));
+    const QByteArray bytes = ReadAll(cache.pathOf(kKey));
+    QCOMPARE(bytes.right(8), QByteArray("\x10\x20\x40\x80\xff\x00\x00\xff", 8));
+    QCOMPARE(cache.read(kKey), image);
+  }
+
   void noFolderMeansNoCache() {
     PictureCache cache{QString()};
     QVERIFY(!cache.enabled());
