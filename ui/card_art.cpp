@@ -422,8 +422,22 @@ QPixmap CardArt::backIfReady(int back, qreal dpr) {
     }
   }
   if (picture.isNull()) {
-    prepare(back <= 8 ? Set::FirstBacks : Set::SecondBacks, dpr);
-    return {};
+    const Set set = back <= 8 ? Set::FirstBacks : Set::SecondBacks;
+    prepare(set, dpr);
+    // Drawn by the worker and yet not there (its drawing failed): asking
+    // again would never bring it, so it is drawn here.
+    bool drawnAndLost = false;
+    {
+      std::lock_guard lock(m_mutex);
+      if (const auto it = m_sets.find(setName(set, dpr, FaceDesign::Spil1)); it != m_sets.end()) {
+        for (const std::shared_ptr<Job>& job : it->second) {
+          if (job->deckPath == QLatin1String(item.deck->path) && job->state == Job::State::Done) {
+            drawnAndLost = true;
+          }
+        }
+      }
+    }
+    return drawnAndLost ? this->back(back, dpr) : QPixmap();
   }
   m_quick.insert(quick, picture);
   return picture;

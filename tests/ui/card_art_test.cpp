@@ -218,6 +218,32 @@ class CardArtTest : public QObject {
     art.releaseBackground();
   }
 
+  // A back not yet drawn is queued, not drawn, and is there once the
+  // worker drew it; should the worker's drawing fail, the next request
+  // draws it rather than waiting for ever.
+  void backIfReadyQueuesAndRecovers_data() {
+    QTest::addColumn<bool>("workerFails");
+    QTest::newRow("worker draws") << false;
+    QTest::newRow("worker fails") << true;
+  }
+
+  void backIfReadyQueuesAndRecovers() {
+    QFETCH(bool, workerFails);
+    CardArt art(systemDecks(), QString());
+    art.setDrawFaultForTesting([workerFails](const QString&, bool onWorker) {
+      if (workerFails && onWorker) throw std::bad_alloc();
+    });
+    art.holdBackground();
+    QVERIFY(art.backIfReady(3, 1).isNull());
+    QCOMPARE(art.counts().rendered, 0);
+    art.releaseBackground();
+    art.waitForBackground();
+    const QPixmap back = art.backIfReady(3, 1);
+    checkCard(back, kCardSize, 1);
+    QCOMPARE(back.toImage(), art.back(3, 1).toImage());
+    art.setDrawFaultForTesting({});
+  }
+
   void repeatedRequestsShareOnePicture() {
     CardArt art(systemDecks(), cacheDir());
     const QPixmap first = art.face(MakeCardId(1, Suit::Clubs), FaceDesign::Spil1, 2);
