@@ -95,6 +95,10 @@ BackDialog::BackDialog(Desktop& desktop)
   PaintBackground(this, m_desktop.background());
   paintColourCaption();
   paintFrames();
+
+  m_fill.setSingleShot(true);
+  m_fill.setInterval(25);
+  connect(&m_fill, &QTimer::timeout, this, &BackDialog::fillBacks);
 }
 
 void BackDialog::FormActivate() {
@@ -103,17 +107,36 @@ void BackDialog::FormActivate() {
   m_marked.reset();
   paintFrames();
   // The reveal mode never goes off again, so neither does the second set.
-  // Each set is drawn when it is first shown.
+  if (m_firstBack == 1 && m_desktop.engine().revealMode()) {
+    m_firstBack = kPlaces + 1;
+    m_filled.fill(false);
+    for (int k = 1; k <= kPlaces; ++k) back(k)->setPixmap(QPixmap());
+  }
+  fillBacks();
+}
+
+void BackDialog::fillBacks() {
+  // Each set is drawn when it is first shown, by the worker: eight decks
+  // take a second or more to draw on a cold start, and the dialog shows at
+  // once with the backs that are ready, the others following as they come.
   CardArt& art = CardArt::shared();
   const qreal dpr = devicePixelRatioF();
-  if (m_firstBack == 1 && m_desktop.engine().revealMode()) {
-    for (int k = 1; k <= kPlaces; ++k) {
-      spare(k)->setPixmap(art.back(kPlaces + k, dpr));
-      back(k)->setPixmap(spare(k)->pixmap());
+  bool waiting = false;
+  for (int k = 1; k <= kPlaces; ++k) {
+    if (m_filled[index(k)]) continue;
+    const QPixmap picture = art.backIfReady(backNumber(k), dpr);
+    if (picture.isNull()) {
+      waiting = true;
+      continue;
     }
-    m_firstBack = kPlaces + 1;
-  } else if (back(1)->pixmap().isNull()) {
-    for (int k = 1; k <= kPlaces; ++k) back(k)->setPixmap(art.back(k, dpr));
+    if (m_firstBack > 1) spare(k)->setPixmap(picture);
+    back(k)->setPixmap(picture);
+    m_filled[index(k)] = true;
+  }
+  if (waiting && isVisible()) {
+    m_fill.start();
+  } else {
+    m_fill.stop();
   }
 }
 

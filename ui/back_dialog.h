@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QTimer>
 #include <array>
 #include <functional>
 #include <optional>
@@ -53,6 +54,9 @@ class BackDialog : public QDialog {
  private:
   static std::size_t index(int k) { return static_cast<std::size_t>(k - 1); }
   void FormActivate();
+  // Puts in each back that is ready without drawing; looks again shortly
+  // while any is still being drawn.
+  void fillBacks();
   void paintFrames();
   void paintColourCaption();
 
@@ -67,6 +71,9 @@ class BackDialog : public QDialog {
   std::optional<int> m_marked;
   // 1 while the first set is in the eight places, 9 once the second is.
   int m_firstBack = 1;
+  // Which places show their back already.
+  std::array<bool, kPlaces> m_filled{};
+  QTimer m_fill;
 };
 
 }  // namespace zemrik

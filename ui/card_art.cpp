@@ -26,6 +26,7 @@
 #endif
 
 #include "play/game_engine.h"
+#include "ui/picture_key.h"
 
 // rcc's registration function lives outside any namespace, and a static
 // library keeps the resource object only if something refers to it.
@@ -87,9 +88,7 @@ using Naming = DeckFile::Naming;
 // Debug output (parse times) is off unless QT_LOGGING_RULES turns it on.
 Q_LOGGING_CATEGORY(lcCardArt, "zemrik.cardart", QtInfoMsg)
 
-// Bumped whenever the drawing below changes, so that pictures kept on disk
-// by an older build are not shown.
-constexpr int kDrawingVersion = 2;
+constexpr int kDrawingVersion = kPictureDrawingVersion;
 
 // Pictures on disk that no run has used for this long are removed.
 constexpr int kPruneUnusedDays = 60;
@@ -187,11 +186,6 @@ QString elementOf(const DeckFile& deck, CardId id) {
 
 QSize devicePixels(QSize logical, qreal dpr) {
   return QSize(qRound(logical.width() * dpr), qRound(logical.height() * dpr));
-}
-
-QString sizeText(QSize logical, qreal dpr) {
-  const QSize pixels = devicePixels(logical, dpr);
-  return QStringLiteral("%1x%2@%3").arg(pixels.width()).arg(pixels.height()).arg(dpr);
 }
 
 QImage blankImage(QSize logical, qreal dpr) {
@@ -376,10 +370,7 @@ void releaseShared() { s_shared.reset(); }
 }  // namespace
 
 CardArt& CardArt::shared() {
-  if (!s_shared) {
-    s_shared = std::make_unique<CardArt>();
-    qAddPostRoutine(&releaseShared);
-  }
+  if (!s_shared) resetSharedForTesting(std::make_unique<CardArt>());
   return *s_shared;
 }
 
@@ -388,6 +379,15 @@ QStringList CardArt::deckFiles() {
   for (const BackSource& source : kBackSources) files.append(QLatin1String(source.deck.path));
   files.removeDuplicates();
   return files;
+}
+
+void CardArt::resetSharedForTesting(std::unique_ptr<CardArt> art) {
+  static bool routineAdded = false;
+  s_shared = std::move(art);
+  if (s_shared && !routineAdded) {
+    qAddPostRoutine(&releaseShared);
+    routineAdded = true;
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -501,6 +501,49 @@ QPixmap CardArt::back(int back, qreal dpr) {
   return picture;
 }
 
+QPixmap CardArt::backIfReady(int back, qreal dpr) {
+  if (back < 1 || back > kCardBacks) return {};
+  if (dpr <= 0) dpr = 1;
+  const quint64 quick = quickKey(2, back, 0, dpr);
+  if (const auto it = m_quick.constFind(quick); it != m_quick.cend()) return *it;
+  Item item = backItem(back, kCardSize, dpr);
+  assignKey(item);
+  QPixmap picture;
+  if (const auto it = m_pixmaps.constFind(item.key); it != m_pixmaps.cend()) {
+    picture = *it;
+  } else if (QImage image = takeImage(item.key); !image.isNull()) {
+    picture = remember(item.key, std::move(image));
+  } else if (item.keep) {
+    if (const QImage stored = readStored(item.key); !stored.isNull()) {
+      {
+        std::lock_guard lock(m_mutex);
+        m_produced.insert(item.key);
+      }
+      picture = remember(item.key, stored);
+    }
+  }
+  if (picture.isNull()) {
+    const Set set = back <= 8 ? Set::FirstBacks : Set::SecondBacks;
+    prepare(set, dpr);
+    // Drawn by the worker and yet not there (its drawing failed): asking
+    // again would never bring it, so it is drawn here.
+    bool drawnAndLost = false;
+    {
+      std::lock_guard lock(m_mutex);
+      if (const auto it = m_sets.find(setName(set, dpr, FaceDesign::Spil1)); it != m_sets.end()) {
+        for (const std::shared_ptr<Job>& job : it->second) {
+          if (job->deckPath == QLatin1String(item.deck->path) && job->state == Job::State::Done) {
+            drawnAndLost = true;
+          }
+        }
+      }
+    }
+    return drawnAndLost ? this->back(back, dpr) : QPixmap();
+  }
+  m_quick.insert(quick, picture);
+  return picture;
+}
+
 void CardArt::prepare(Set set, qreal dpr, FaceDesign design) {
   if (dpr <= 0) dpr = 1;
   std::function<std::vector<Item>()> items;
@@ -533,11 +576,16 @@ QPixmap CardArt::buttonPicture(int which, qreal dpr) {
   // all five come from the classic deck, the one file the start needs.
   const Item& card = items[static_cast<std::size_t>(which == 2 ? 4 : which == 1 ? 0 : which - 2)];
   const Stamp classic = stampOf(kClassicDeck);
-  const QString key = QStringLiteral("button%1|v%2|%3|%4")
-                          .arg(which)
-                          .arg(kDrawingVersion)
-                          .arg(classic.found() ? classic.text : QStringLiteral("plain"),
-                               sizeText(kButtonPictureSize, dpr));
+  const QString key = PictureKey{QStringLiteral("button%1").arg(which),
+                                 classic.found() ? classic.text : QStringLiteral("plain"),
+                                 {},
+                                 {},
+                                 kDrawingVersion,
+                                 RendererIdentity(),
+                                 {},
+                                 devicePixels(kButtonPictureSize, dpr),
+                                 dpr}
+                          .text();
   return composite(key, classic.found(), [&] {
     const QPixmap cardPicture = deckPicture(
         card, [this, dpr] { return startItems(dpr); }, QStringLiteral("start@%1").arg(dpr));
@@ -550,13 +598,35 @@ QPixmap CardArt::buttonPicture(int which, qreal dpr) {
   });
 }
 
+namespace {
+// The title, the line under it and the makers' line of the splash.
+std::array<QFont, 3> splashFonts() {
+  QFont title(QStringLiteral("Liberation Serif"));
+  title.setPixelSize(52);
+  title.setBold(true);
+  title.setItalic(true);
+  QFont maker(QStringLiteral("Liberation Sans"));
+  maker.setPixelSize(15);
+  QFont team(QStringLiteral("DejaVu Sans"));
+  team.setPixelSize(11);
+  return {title, maker, team};
+}
+}  // namespace
+
 QPixmap CardArt::splashPicture(qreal dpr) {
   if (dpr <= 0) dpr = 1;
   const Stamp classic = stampOf(kClassicDeck);
-  const QString key = QStringLiteral("splash|v%1|%2|%3")
-                          .arg(kDrawingVersion)
-                          .arg(classic.found() ? classic.text : QStringLiteral("plain"),
-                               sizeText(kSplashSize, dpr));
+  const std::array<QFont, 3> fonts = splashFonts();
+  const QString key = PictureKey{QStringLiteral("splash"),
+                                 classic.found() ? classic.text : QStringLiteral("plain"),
+                                 {},
+                                 {},
+                                 kDrawingVersion,
+                                 RendererIdentity(),
+                                 FontIdentity(QList<QFont>(fonts.begin(), fonts.end())),
+                                 devicePixels(kSplashSize, dpr),
+                                 dpr}
+                          .text();
   return composite(key, classic.found(), [&] {
     const std::vector<Item> items = startItems(dpr);
     QImage picture = blankImage(kSplashSize, dpr);
@@ -585,11 +655,7 @@ QPixmap CardArt::splashPicture(qreal dpr) {
       painter.restore();
     }
 
-    QFont title(QStringLiteral("Liberation Serif"));
-    title.setPixelSize(52);
-    title.setBold(true);
-    title.setItalic(true);
-    painter.setFont(title);
+    painter.setFont(fonts[0]);
     painter.setPen(QColor(0, 0, 0, 120));
     painter.drawText(QRectF(252, 30, 240, 64), Qt::AlignCenter, QStringLiteral("RV Zemrik"));
     QLinearGradient gold(0, 30, 0, 92);
@@ -598,15 +664,11 @@ QPixmap CardArt::splashPicture(qreal dpr) {
     painter.setPen(QPen(QBrush(gold), 1));
     painter.drawText(QRectF(250, 28, 240, 64), Qt::AlignCenter, QStringLiteral("RV Zemrik"));
 
-    QFont maker(QStringLiteral("Liberation Sans"));
-    maker.setPixelSize(15);
-    painter.setFont(maker);
+    painter.setFont(fonts[1]);
     painter.setPen(Qt::white);
     painter.drawText(QRectF(250, 98, 240, 22), Qt::AlignCenter,
                      QStringLiteral("Igra sa kartama za jednog igraca"));
-    QFont team(QStringLiteral("DejaVu Sans"));
-    team.setPixelSize(11);
-    painter.setFont(team);
+    painter.setFont(fonts[2]);
     painter.setPen(QColor(190, 220, 200));
     painter.drawText(QRectF(250, 134, 240, 18), Qt::AlignCenter, QStringLiteral("Zemrik razvojni tim"));
     painter.end();
@@ -720,14 +782,19 @@ std::vector<std::shared_ptr<CardArt::Job>> CardArt::jobsFor(
 
 void CardArt::assignKey(Item& item) {
   const Stamp stamp = stampOf(*item.deck);
-  QString look = item.framedBack ? QStringLiteral("framed%1,%2").arg(kDrawingVersion).arg(kBackCrop)
-                                 : QStringLiteral("whole%1").arg(kDrawingVersion);
+  QString look = item.framedBack ? QStringLiteral("framed,%1").arg(kBackCrop) : QStringLiteral("whole");
   if (item.ink.isValid()) look += QStringLiteral(",ink%1,%2").arg(item.ink.name()).arg(kBackLightness);
-  const QString size = sizeText(item.logical, item.dpr);
   item.keep = stamp.found();
-  item.key = item.keep ? QStringLiteral("deck|%1|%2|%3|%4").arg(stamp.text, item.element, look, size)
-                       : QStringLiteral("plain|%1|%2|%3|%4")
-                             .arg(QLatin1String(item.deck->path), item.element, look, size);
+  item.key = PictureKey{item.keep ? QStringLiteral("deck") : QStringLiteral("plain"),
+                        item.keep ? stamp.text : QString(QLatin1String(item.deck->path)),
+                        item.element,
+                        look,
+                        kDrawingVersion,
+                        RendererIdentity(),
+                        {},
+                        devicePixels(item.logical, item.dpr),
+                        item.dpr}
+                 .text();
 }
 
 QImage CardArt::readStored(const QString& key) {
@@ -770,21 +837,38 @@ CardArt::Stamp CardArt::stampOf(const DeckFile& deck) {
 
 void CardArt::runOrWait(const std::shared_ptr<Job>& job) {
   std::unique_lock lock(m_mutex);
-  switch (job->state) {
-    case Job::State::Done: return;
-    case Job::State::Running:
-      // The worker has it: it is already as far along as this thread would get.
-      m_changed.wait(lock, [&] { return job->state == Job::State::Done; });
-      return;
-    case Job::State::Queued:
-      m_queue.erase(std::remove(m_queue.begin(), m_queue.end(), job), m_queue.end());
-      break;
-    case Job::State::Idle: break;
+  for (bool mine = false; !mine;) {
+    switch (job->state) {
+      case Job::State::Done: return;
+      case Job::State::Running:
+        // The worker or an earlier call has it: it is already as far along
+        // as this thread would get. Should that drawing fail, the job is
+        // idle again and this thread draws it.
+        m_changed.wait(lock, [&] { return job->state != Job::State::Running; });
+        break;
+      case Job::State::Queued:
+        m_queue.erase(std::remove(m_queue.begin(), m_queue.end(), job), m_queue.end());
+        mine = true;
+        break;
+      case Job::State::Idle: mine = true; break;
+    }
   }
   job->state = Job::State::Running;
   ++m_busy;
   lock.unlock();
-  runJob(*job, false);
+  try {
+    runJob(*job, false);
+  } catch (...) {
+    // Out of memory, most likely. The job is not left running, or every
+    // later request for its deck would wait for it for ever; the next one
+    // tries again.
+    lock.lock();
+    job->state = Job::State::Idle;
+    --m_busy;
+    lock.unlock();
+    m_changed.notify_all();
+    throw;
+  }
   lock.lock();
   job->state = Job::State::Done;
   --m_busy;
@@ -843,6 +927,7 @@ void CardArt::runJob(Job& job, bool onWorker) {
                    .arg(stamp.path, item->element));
     }
     if (!source) m_usedFallback = true;
+    if (m_drawFault) m_drawFault(item->key, onWorker);
     const QImage image = renderItem(source, item->element, item->logical, item->dpr, item->framedBack,
                                     item->ink, item->fallback);
     {
@@ -998,7 +1083,10 @@ QIcon CardArt::icon() {
   std::unique_ptr<QSvgRenderer> svg;
   QIcon icon;
   for (const int size : {16, 24, 32, 48, 64}) {
-    const QPixmap pixmap = composite(QStringLiteral("icon|%1|%2").arg(version).arg(size), true, [&] {
+    const QString key = PictureKey{QStringLiteral("icon"), version, {}, {}, kDrawingVersion, RendererIdentity(),
+                                   {}, QSize(size, size), 1}
+                            .text();
+    const QPixmap pixmap = composite(key, true, [&] {
       if (!svg) svg = std::make_unique<QSvgRenderer>(svgText);
       if (!svg->isValid()) return QImage();
       QImage image(size, size, QImage::Format_ARGB32_Premultiplied);

@@ -46,6 +46,10 @@ inline constexpr QSize kCardSize{72, 101};
 inline constexpr QSize kButtonPictureSize{36, 36};
 inline constexpr QSize kSplashSize{500, 170};
 
+// Bumped whenever the drawing in card_art.cpp changes, so that pictures
+// kept on disk by an older build are not shown.
+inline constexpr int kPictureDrawingVersion = 2;
+
 struct DeckFile;  // one SVG deck, as listed in card_art.cpp
 
 class CardArt {
@@ -64,6 +68,9 @@ class CardArt {
   // The instance all windows share, so each picture is rendered once per
   // run. It is released when the application object goes away.
   static CardArt& shared();
+  // Puts `art` in the shared instance's place (none: made anew when next
+  // asked for); for tests that need a cache of their own.
+  static void resetSharedForTesting(std::unique_ptr<CardArt> art = nullptr);
 
   // Pictures of kCardSize logical pixels (kButtonPictureSize, kSplashSize
   // for the last two), rendered at `dpr` device pixels per logical pixel and
@@ -71,6 +78,10 @@ class CardArt {
   // button outside 1..5 gives a null pixmap: "no picture".
   QPixmap face(CardId id, FaceDesign design, qreal dpr);
   QPixmap back(int back, qreal dpr);
+  // The back if it is there without drawing: handed out before, prepared by
+  // the worker, or on disk. Otherwise a null pixmap, and its set is queued
+  // for the worker; asked again later, it is there.
+  QPixmap backIfReady(int back, qreal dpr);
   // 1 "Nova Igra", 2 "Pozadina....", 3 "Pomoc", 4 "O programu...", 5 "Izlaz".
   QPixmap buttonPicture(int which, qreal dpr);
   QPixmap splashPicture(qreal dpr);
@@ -110,6 +121,12 @@ class CardArt {
     int written = 0;          // entries written to the disk cache
   };
   Counts counts() const;
+
+  // Called before each picture is drawn, on the thread that draws it; for
+  // tests that make drawing fail. Set it while the worker is held or idle.
+  void setDrawFaultForTesting(std::function<void(const QString& key, bool onWorker)> fault) {
+    m_drawFault = std::move(fault);
+  }
 
  private:
   struct Item;
@@ -171,6 +188,7 @@ class CardArt {
   std::thread m_worker;
 
   std::atomic<bool> m_usedFallback{false};
+  std::function<void(const QString&, bool)> m_drawFault;
 };
 
 // The application's icon: two cards, one face up and one face down, drawn

@@ -167,11 +167,23 @@ SplashWindow::SplashWindow()
   setObjectName("Splash_form");
   setAccessibleName(kAppTitle);
   SetClientSize(this, kSplashSize.width(), kSplashSize.height());
-  QLabel* picture = new QLabel(this);
-  picture->setObjectName("Image1");
-  picture->setGeometry(0, 0, kSplashSize.width(), kSplashSize.height());
-  picture->setPixmap(CardArt::shared().splashPicture(devicePixelRatioF()));
+  m_picture = new QLabel(this);
+  m_picture->setObjectName("Image1");
+  m_picture->setGeometry(0, 0, kSplashSize.width(), kSplashSize.height());
+  drawPicture();
   CentreOnScreen(this);
+}
+
+void SplashWindow::drawPicture() {
+  const qreal dpr = devicePixelRatioF();
+  if (!m_picture->pixmap().isNull() && m_picture->pixmap().devicePixelRatio() == dpr) return;
+  m_picture->setPixmap(CardArt::shared().splashPicture(dpr));
+}
+
+bool SplashWindow::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  if (IsPixelRatioChange(event)) drawPicture();
+  return handled;
 }
 
 }  // namespace zemrik

@@ -60,6 +60,14 @@ class SplashWindow : public QWidget {
   Q_OBJECT
  public:
   SplashWindow();
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  // The picture at the window's present pixel ratio.
+  void drawPicture();
+  QLabel* m_picture = nullptr;
 };
 
 }  // namespace zemrik

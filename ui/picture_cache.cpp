@@ -4,11 +4,16 @@
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QtEndian>
 #include <cmath>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "ui/safe_file.h"
 
 namespace zemrik {
 
@@ -17,7 +22,9 @@ namespace {
 Q_LOGGING_CATEGORY(lcPictureCache, "zemrik.picturecache", QtInfoMsg)
 
 // The version is part of the magic: a file of another layout is a miss.
-constexpr char kMagic[8] = {'Z', 'M', 'R', 'K', 'P', 'I', 'C', '2'};
+// Since layout 3 the pixels are stored little-endian on every machine, so a
+// cache copied from a machine of the other byte order reads right.
+constexpr char kMagic[8] = {'Z', 'M', 'R', 'K', 'P', 'I', 'C', '3'};
 constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
 // Far above any card or splash picture; a larger size means a damaged file.
 constexpr qint64 kMaxEntryBytes = 64 * 1024 * 1024;
@@ -87,10 +94,12 @@ QString PictureCache::pathOf(const QString& key) const {
 
 QImage PictureCache::read(const QString& key) const {
   if (!enabled()) return {};
-  QFile file(pathOf(key));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  if (file.size() > kMaxEntryBytes) return {};
-  const QByteArray data = file.readAll();
+  const QByteArray path = QFile::encodeName(pathOf(key));
+  // Only a regular file of our own, never what a link in its place names,
+  // never a FIFO or a device, and never more than an entry can hold.
+  const RegularRead entry = ReadRegularFile(path, kMaxEntryBytes, FollowLinks::No);
+  if (entry.error || entry.notRegular || entry.tooLarge) return {};
+  const QByteArray& data = entry.data;
   const QByteArray keyBytes = key.toUtf8();
 
   qsizetype at = 0;
@@ -126,13 +135,20 @@ QImage PictureCache::read(const QString& key) const {
   QImage image(static_cast<int>(h.width), static_cast<int>(h.height), kFormat);
   if (image.isNull()) return {};
   for (quint32 y = 0; y < h.height; ++y) {
-    std::memcpy(image.scanLine(static_cast<int>(y)), payload + y * rowBytes, rowBytes);
+    const uchar* row = payload + y * rowBytes;
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+      std::memcpy(image.scanLine(static_cast<int>(y)), row, rowBytes);
+    } else {
+      auto* pixels = reinterpret_cast<quint32*>(image.scanLine(static_cast<int>(y)));
+      for (quint32 x = 0; x < h.width; ++x) pixels[x] = qFromLittleEndian<quint32>(row + 4 * x);
+    }
   }
   image.setDevicePixelRatio(dpr);
-  // Marked as used, so that pruning keeps it.
-  const QDateTime now = QDateTime::currentDateTimeUtc();
-  if (file.fileTime(QFileDevice::FileModificationTime).daysTo(now) >= kMarkUsedAfterDays) {
-    file.setFileTime(now, QFileDevice::FileModificationTime);
+  // Marked as used, so that pruning keeps it; the entry itself, should a
+  // link have taken its place meanwhile.
+  const qint64 now = QDateTime::currentSecsSinceEpoch();
+  if (now - entry.modified >= kMarkUsedAfterDays * 24 * 3600) {
+    ::utimensat(AT_FDCWD, path.constData(), nullptr, AT_SYMLINK_NOFOLLOW);
   }
   return image;
 }
@@ -157,7 +173,13 @@ bool PictureCache::write(const QString& key, const QImage& picture) {
 
   QByteArray payload(static_cast<qsizetype>(payloadBytes), Qt::Uninitialized);
   for (int y = 0; y < image.height(); ++y) {
-    std::memcpy(payload.data() + quint64(y) * rowBytes, image.constScanLine(y), rowBytes);
+    uchar* row = reinterpret_cast<uchar*>(payload.data()) + quint64(y) * rowBytes;
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+      std::memcpy(row, image.constScanLine(y), rowBytes);
+    } else {
+      const auto* pixels = reinterpret_cast<const quint32*>(image.constScanLine(y));
+      for (int x = 0; x < image.width(); ++x) qToLittleEndian<quint32>(pixels[x], row + 4 * x);
+    }
   }
   Header h;
   h.width = static_cast<quint32>(image.width());
@@ -178,26 +200,31 @@ bool PictureCache::write(const QString& key, const QImage& picture) {
   Put<quint64>(out, h.checksum);
   out.append(payload);
 
-  // Written beside the entry and renamed over it: a reader sees the old
-  // entry or the new one, never half of one.
-  QSaveFile file(pathOf(key));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(out) != out.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  // Written beside the entry, checked to the end and renamed over it: a
+  // reader sees the old entry or the new one, never half of one, and a link
+  // in the entry's place is replaced, not written through. The cache is the
+  // player's own: nobody else needs to read it. Not flushed to the disk (a
+  // cold start writes some seventy entries, at milliseconds each): what a
+  // crash of the machine leaves of an entry fails its checksum, a miss.
+  return ReplaceFile(QFile::encodeName(pathOf(key)),
+                     std::string_view(out.constData(), static_cast<std::size_t>(out.size())), 0600,
+                     Durable::No) == 0;
 }
 
 int PictureCache::pruneUnusedSince(const QDateTime& cutoff) {
   if (!enabled()) return 0;
   int removed = 0;
   const QDir dir(m_dir);
-  // Entries, and the temporary files they are written through.
+  // Entries, and the new files they are written through: one of those an
+  // hour old was left by a run that died while writing it.
+  const QDateTime deadWrite = std::max(cutoff, QDateTime::currentDateTimeUtc().addSecs(-3600));
   const QFileInfoList files =
       dir.entryInfoList({QStringLiteral("*.pic"), QStringLiteral("*.pic.*")}, QDir::Files | QDir::Hidden);
   for (const QFileInfo& file : files) {
-    if (file.lastModified() < cutoff && QFile::remove(file.absoluteFilePath())) ++removed;
+    const bool temporary = !file.fileName().endsWith(QLatin1String(".pic"));
+    if (file.lastModified() < (temporary ? deadWrite : cutoff) && QFile::remove(file.absoluteFilePath())) {
+      ++removed;
+    }
   }
   if (removed > 0) qCDebug(lcPictureCache) << "removed" << removed << "unused pictures from" << m_dir;
   return removed;

@@ -263,4 +263,16 @@ void QtMessages::show(const QString& text, QWidget* over) {
   }
 }
 
+bool IsPixelRatioChange(const QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace zemrik

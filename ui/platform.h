@@ -97,6 +97,7 @@ class FlatButton : public ClickLabel {
   void setHot(bool hot);
   bool hot() const { return m_hot; }
   void setPicture(const QPixmap& picture);
+  const QPixmap& picture() const { return m_picture; }
   void setColours(std::int32_t hotColour, std::int32_t coldColour);
   const QString& caption() const { return m_caption; }
 
@@ -170,5 +171,10 @@ class QtMessages : public MessagePort {
   std::function<void()> m_beforeShow;
   QWidget* m_parent = nullptr;
 };
+
+// Whether `event` tells a window that its device pixel ratio may have
+// changed (moved to another screen, the screen's scale changed): pictures
+// drawn for the old ratio are then drawn again.
+bool IsPixelRatioChange(const QEvent* event);
 
 }  // namespace zemrik

@@ -21,7 +21,7 @@ void ChoosePlatform() {
     if (!value) return std::nullopt;
     return std::string(value);
   };
-  if (PreferXWayland(env)) setenv("QT_QPA_PLATFORM", "xcb", 1);
+  if (PreferXWayland(env)) setenv("QT_QPA_PLATFORM", kXWaylandFirst, 1);
 }
 
 }  // namespace zemrik

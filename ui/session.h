@@ -17,8 +17,13 @@ using EnvironmentReader = std::function<std::optional<std::string>(const char* n
 // "wayland"), QT_QPA_PLATFORM is not set, and an X display is there to use.
 bool PreferXWayland(const EnvironmentReader& env);
 
-// Sets QT_QPA_PLATFORM=xcb when PreferXWayland says so; before the
-// application object exists.
+// What QT_QPA_PLATFORM is set to when PreferXWayland says so: XWayland
+// first, and Wayland itself should the X display not answer (a stale
+// DISPLAY), rather than no game at all.
+inline constexpr const char* kXWaylandFirst = "xcb;wayland";
+
+// Sets QT_QPA_PLATFORM to kXWaylandFirst when PreferXWayland says so;
+// before the application object exists.
 void ChoosePlatform();
 
 }  // namespace zemrik

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,12 +14,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "ui/safe_file.h"
+
 namespace zemrik {
 namespace {
 
 // The program writes at most eleven characters. Anything far larger is not a
 // settings file, and reading a symlink to a device could otherwise never end.
 constexpr qint64 kMaxSettingsBytes = 64 * 1024;
+
+// A save takes milliseconds: a new file beside the settings this old was
+// left by a run killed while saving.
+constexpr qint64 kDeadReplacementSeconds = 10 * 60;
 
 QString readFailure(const QString& path, const QString& reason) {
   return QStringLiteral("Datoteka podesavanja %1 ne moze da se procita: %2.\n"
@@ -37,15 +44,18 @@ QString writeFailure(const QString& path, int errnum) {
       .arg(QFileInfo(path).fileName(), SettingsErrorReason(errnum));
 }
 
-// 0 when all of `text` went to `fd`, else the error number.
-int WriteAll(int fd, std::string_view text) {
+// 0 when all of `text` went to `fd` from `offset` on, else the error number.
+int WriteAllAt(int fd, std::string_view text, off_t offset, bool positioned) {
   while (!text.empty()) {
-    const ssize_t n = ::write(fd, text.data(), text.size());
+    const ssize_t n = positioned ? ::pwrite(fd, text.data(), text.size(), offset)
+                                 : ::write(fd, text.data(), text.size());
     if (n < 0) {
       if (errno == EINTR) continue;
       return errno;
     }
+    if (n == 0) return EIO;
     text.remove_prefix(static_cast<std::size_t>(n));
+    offset += n;
   }
   return 0;
 }
@@ -56,31 +66,31 @@ mode_t CurrentUmask() {
   return mask;
 }
 
-// A new file beside `target`, filled and flushed, then renamed over it: the
-// old file stays whole unless the new one is complete. 0 or the error number.
-int ReplaceAtomically(const std::string& target, std::string_view text, mode_t mode) {
-  std::string temp = target + ".XXXXXX";
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return errno;
-  int error = ::fchmod(fd, mode) == 0 ? 0 : errno;
-  if (!error) error = WriteAll(fd, text);
-  if (!error && ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && !error) error = errno;
-  if (!error && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
-  if (error) ::unlink(temp.c_str());
-  return error;
+std::function<void()>& InPlaceObserver() {
+  static std::function<void()> observer;
+  return observer;
 }
 
 // The existing file rewritten where it is. 0 or the error number.
 int WriteInPlace(const std::string& target, std::string_view text) {
-  const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+  // Not blocking: a FIFO in the file's place without a reader is an error
+  // (ENXIO) rather than a game that never ends.
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return errno;
-  int error = WriteAll(fd, text);
   struct stat st {};
-  if (!error && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-      ::ftruncate(fd, static_cast<off_t>(text.size())) != 0) {
-    error = errno;
+  int error = ::fstat(fd, &st) == 0 ? 0 : errno;
+  const bool regular = !error && S_ISREG(st.st_mode);
+  // A shorter value is written padded with blanks to the old length and the
+  // file cut only then: a reader in between sees the new value and blanks,
+  // which read as the new value, never new digits run into the old ones'
+  // tail ("167" over "8421376" would read "1671376").
+  std::string padded(text);
+  if (regular && st.st_size > static_cast<off_t>(text.size()) && st.st_size <= kMaxSettingsBytes) {
+    padded.append(static_cast<std::size_t>(st.st_size) - text.size(), ' ');
   }
+  if (!error) error = WriteAllAt(fd, padded, 0, regular);
+  if (!error && InPlaceObserver()) InPlaceObserver()();
+  if (!error && regular && ::ftruncate(fd, static_cast<off_t>(text.size())) != 0) error = errno;
   if (!error && ::fsync(fd) != 0 && errno != EINVAL) error = errno;
   if (::close(fd) != 0 && !error) error = errno;
   return error;
@@ -123,51 +133,34 @@ QString SettingsErrorReason(int errnum) {
 SettingsLoad LoadSettingsFile(const QString& path) {
   SettingsLoad result;
   const QByteArray native = QFile::encodeName(path);
-  struct stat st {};
-  if (::stat(native.constData(), &st) != 0) {
-    if (errno != ENOENT) result.error = readFailure(path, SettingsErrorReason(errno));
+  RemoveDeadReplacements(native, kDeadReplacementSeconds);
+  // Never blocks (a FIFO of that name) and never reads without end (a link
+  // to a device): only a regular file is read, and only so much of it.
+  const RegularRead read = ReadRegularFile(native, kMaxSettingsBytes, FollowLinks::Yes);
+  if (read.error == ENOENT) return result;
+  if (read.error || read.notRegular) {
+    result.unread = true;
+    result.error = readFailure(path, read.notRegular ? QStringLiteral("nije obicna datoteka")
+                                                     : SettingsErrorReason(read.error));
     return result;
   }
-  if (S_ISDIR(st.st_mode)) {
-    result.error = readFailure(path, SettingsErrorReason(EISDIR));
-    return result;
-  }
-
-  const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    result.error = readFailure(path, SettingsErrorReason(errno));
-    return result;
-  }
-  std::string data;
-  char buffer[4096];
-  int error = 0;
-  while (static_cast<qint64>(data.size()) <= kMaxSettingsBytes) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      error = errno;
-      break;
-    }
-    if (n == 0) break;
-    data.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  if (error) {
-    result.error = readFailure(path, SettingsErrorReason(error));
-    return result;
-  }
-  if (static_cast<qint64>(data.size()) > kMaxSettingsBytes) {
+  if (read.tooLarge) {
     result.error = badContent(path, QStringLiteral("datoteka je prevelika"));
     return result;
   }
 
-  const SettingsParse parsed = ParseSettings(data);
+  const SettingsParse parsed = ParseSettings(std::string_view(read.data.constData(),
+                                                              static_cast<std::size_t>(read.data.size())));
   if (parsed.colour) {
     result.colour = *parsed.colour;
   } else {
     result.error = badContent(path, QString::fromStdString(parsed.error));
   }
   return result;
+}
+
+void SetInPlaceWriteObserverForTesting(std::function<void()> observer) {
+  InPlaceObserver() = std::move(observer);
 }
 
 SettingsSave SaveSettingsFile(const QString& path, std::int32_t colour) {
@@ -187,7 +180,7 @@ SettingsSave SaveSettingsFile(const QString& path, std::int32_t colour) {
     }
   }
 
-  const int replaceError = ReplaceAtomically(target, text, mode);
+  const int replaceError = ReplaceFile(QByteArray::fromStdString(target), text, mode, Durable::Yes);
   if (replaceError == 0) return {true, {}};
   // A folder that takes no new file may still hold a file that can be
   // written: the colour goes into it in place.

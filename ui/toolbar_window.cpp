@@ -72,6 +72,7 @@ ToolbarWindow::ToolbarWindow(Desktop& desktop)
   // each of them starts in the stored colour.
   const SettingsLoad loaded = LoadSettingsFile(m_desktop.settingsPath());
   m_desktop.setBackground(loaded.colour);
+  if (loaded.unread) m_unreadColour = loaded.colour;
   if (loaded.error) m_desktop.showError(*loaded.error, this);
 
   for (QRect panel : {QRect(1, 0, 441, 70), QRect(445, 0, 120, 70)}) {
@@ -82,7 +83,6 @@ ToolbarWindow::ToolbarWindow(Desktop& desktop)
     bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
 
-  const qreal dpr = devicePixelRatioF();
   for (std::size_t i = 0; i < kLargeButtons.size(); ++i) {
     const LargeButton& b = kLargeButtons[i];
     FlatButton* button = new FlatButton(b.caption, this);
@@ -90,9 +90,9 @@ ToolbarWindow::ToolbarWindow(Desktop& desktop)
     button->setGeometry(b.left, 6, 76, 58);
     button->setFont(ArialPt(8, true));
     button->setToolTip(b.hint);
-    button->setPicture(CardArt::shared().buttonPicture(b.picture, dpr));
     m_buttons[i] = button;
   }
+  drawPictures();
   m_hover = std::make_unique<HoverGroup>(std::vector<FlatButton*>(m_buttons.begin(), m_buttons.end()));
   connect(button(1), &ClickLabel::clicked, this, &ToolbarWindow::SpeedButton1Click);
   connect(button(4), &ClickLabel::clicked, this, &ToolbarWindow::SpeedButton4Click);
@@ -253,6 +253,22 @@ void ToolbarWindow::SpeedButton2Click() {
   if (AboutBox* about = m_desktop.aboutBox()) about->exec();
 }
 
+void ToolbarWindow::drawPictures() {
+  const qreal dpr = devicePixelRatioF();
+  for (std::size_t i = 0; i < kLargeButtons.size(); ++i) {
+    if (m_buttons[i]->picture().isNull() || m_buttons[i]->picture().devicePixelRatio() != dpr) {
+      m_buttons[i]->setPicture(CardArt::shared().buttonPicture(kLargeButtons[i].picture, dpr));
+    }
+  }
+}
+
+bool ToolbarWindow::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  // After the base class, so that the window already reports its new ratio.
+  if (IsPixelRatioChange(event)) drawPictures();
+  return handled;
+}
+
 void ToolbarWindow::closeEvent(QCloseEvent* event) {
   if (m_desktop.shuttingDown()) {
     event->accept();
@@ -263,8 +279,12 @@ void ToolbarWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  const SettingsSave saved = SaveSettingsFile(m_desktop.settingsPath(), m_desktop.background());
-  if (!saved.ok) m_desktop.showError(saved.error);
+  // A file that could not be read may hold the player's colour: the
+  // default does not replace it, only a colour chosen in this run.
+  if (m_unreadColour != m_desktop.background()) {
+    const SettingsSave saved = SaveSettingsFile(m_desktop.settingsPath(), m_desktop.background());
+    if (!saved.ok) m_desktop.showError(saved.error);
+  }
   m_desktop.setShuttingDown();
   event->accept();
   QCoreApplication::quit();

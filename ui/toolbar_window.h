@@ -6,7 +6,9 @@
 
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "ui/platform.h"
 
@@ -47,12 +49,18 @@ class ToolbarWindow : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   void toggleClicked(int n, bool down);
+  // The five pictures at the window's present pixel ratio.
+  void drawPictures();
 
   Desktop& m_desktop;
+  // The colour start-up fell back to because an existing settings file
+  // could not be read; written at exit only when it is no longer the colour.
+  std::optional<std::int32_t> m_unreadColour;
   std::array<FlatButton*, 5> m_buttons{};
   std::unique_ptr<HoverGroup> m_hover;
   std::array<QToolButton*, 3> m_toggles{};

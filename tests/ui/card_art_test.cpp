@@ -8,11 +8,18 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QSet>
+#include <QtEndian>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "play/game_engine.h"
+#include "tests/ui/watchdog.h"
 #include "ui/card_art.h"
 #include "ui/picture_cache.h"
+#include "ui/picture_key.h"
 
 using namespace zemrik;
 
@@ -121,6 +128,135 @@ class CardArtTest : public QObject {
     checkCard(art.back(kDefaultCardBack, dpr), kCardSize, dpr);
     checkCard(art.splashPicture(dpr), kSplashSize, dpr);
     QVERIFY(!art.usedFallback());
+  }
+
+  // Every field of a picture's key decides how it looks: changing any one
+  // of them alone must give another key, or a stale picture would be read.
+  void everyFieldIsPartOfThePictureKey() {
+    const PictureKey base{"deck", "/usr/share/x.svgz|1|2|3", "club_king", "whole", 1, "qt6.4.2,a,b", "f1",
+                          QSize(72, 101), 1};
+    const std::vector<std::pair<const char*, std::function<void(PictureKey&)>>> changes{
+        {"what", [](PictureKey& k) { k.what = "plain"; }},
+        {"source", [](PictureKey& k) { k.source = "/usr/share/x.svgz|1|2|4"; }},
+        {"element", [](PictureKey& k) { k.element = "club_queen"; }},
+        {"look", [](PictureKey& k) { k.look = "framed,0.06"; }},
+        {"drawing version", [](PictureKey& k) { k.drawingVersion = 2; }},
+        {"renderer", [](PictureKey& k) { k.renderer = "qt6.4.3,a,b"; }},
+        {"fonts", [](PictureKey& k) { k.fonts = "f2"; }},
+        {"pixels", [](PictureKey& k) { k.pixels = QSize(72, 102); }},
+        {"ratio", [](PictureKey& k) { k.dpr = 1.0000001; }},
+    };
+    QSet<QString> keys{base.text()};
+    for (const auto& [field, change] : changes) {
+      PictureKey changed = base;
+      change(changed);
+      QVERIFY2(!keys.contains(changed.text()), field);
+      keys.insert(changed.text());
+    }
+    // A field's text cannot pass for its neighbour's.
+    PictureKey shifted = base;
+    shifted.source = base.source + "|" + base.element;
+    shifted.element.clear();
+    QVERIFY(shifted.text() != base.text());
+  }
+
+  // The keys every kind of picture is really kept under carry the drawing's
+  // version and the renderer's identity (each entry stores its key).
+  void storedPicturesCarryVersionAndRenderer() {
+    QTemporaryDir dir;
+    {
+      CardArt art(systemDecks(), dir.path());
+      art.face(MakeCardId(7, Suit::Hearts), FaceDesign::Spil2, 1);
+      art.back(3, 1);
+      art.buttonPicture(1, 1);
+      art.splashPicture(1);
+      art.icon();
+      art.waitForBackground();
+    }
+    const QString mark = QStringLiteral("|v%1|%2|").arg(kPictureDrawingVersion).arg(RendererIdentity());
+    const QStringList entries = QDir(dir.path()).entryList({"*.pic"}, QDir::Files);
+    QSet<QString> kinds;
+    for (const QString& name : entries) {
+      QFile file(dir.filePath(name));
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      const QByteArray bytes = file.readAll();
+      QVERIFY(bytes.size() > 12);
+      const quint32 length = qFromLittleEndian<quint32>(bytes.constData() + 8);
+      const QString key = QString::fromUtf8(bytes.mid(12, length));
+      QVERIFY2(key.contains(mark), qPrintable(key));
+      kinds.insert(key.section(u'|', 0, 0));
+    }
+    for (const char* kind : {"deck", "button1", "splash", "icon"}) QVERIFY2(kinds.contains(kind), kind);
+  }
+
+  // What the keys of real pictures are built from: the renderer's and the
+  // fonts' identities are there and tell files apart.
+  void rendererAndFontsHaveAnIdentity() {
+    const QString renderer = RendererIdentity();
+    QVERIFY2(renderer.startsWith(QStringLiteral("qt") + qVersion()), qPrintable(renderer));
+    QVERIFY2(renderer.contains("Svg"), qPrintable(renderer));
+    QFont serif(QStringLiteral("Liberation Serif"));
+    QFont sans(QStringLiteral("DejaVu Sans"));
+    QVERIFY(!FontIdentity({serif}).isEmpty());
+    QVERIFY(FontIdentity({serif}) != FontIdentity({sans}));
+    QCOMPARE(FontIdentity({serif}), FontIdentity({serif}));
+  }
+
+  // Drawing that fails on the window thread (memory runs out) fails that
+  // request only: the next request for the same deck draws it, rather than
+  // waiting for ever for a job that was left running.
+  void failedDrawingDoesNotBlockTheDeck() {
+    CardArt art(systemDecks(), QString());
+    art.holdBackground();  // all drawing on this thread
+    int failures = 0;
+    art.setDrawFaultForTesting([&failures](const QString&, bool onWorker) {
+      if (!onWorker && failures++ == 0) throw std::bad_alloc();
+    });
+    bool threw = false;
+    try {
+      art.face(MakeCardId(7, Suit::Hearts), FaceDesign::Spil2, 1);
+    } catch (const std::bad_alloc&) {
+      threw = true;
+    }
+    QVERIFY(threw);
+    QPixmap seven;
+    QPixmap eight;
+    {
+      testing::Watchdog guard("a request after a failed drawing");
+      seven = art.face(MakeCardId(7, Suit::Hearts), FaceDesign::Spil2, 1);
+      eight = art.face(MakeCardId(8, Suit::Hearts), FaceDesign::Spil2, 1);
+    }
+    checkCard(seven, kCardSize, 1);
+    checkCard(eight, kCardSize, 1);
+    QVERIFY(failures > 1);
+    art.setDrawFaultForTesting({});
+    art.releaseBackground();
+  }
+
+  // A back not yet drawn is queued, not drawn, and is there once the
+  // worker drew it; should the worker's drawing fail, the next request
+  // draws it rather than waiting for ever.
+  void backIfReadyQueuesAndRecovers_data() {
+    QTest::addColumn<bool>("workerFails");
+    QTest::newRow("worker draws") << false;
+    QTest::newRow("worker fails") << true;
+  }
+
+  void backIfReadyQueuesAndRecovers() {
+    QFETCH(bool, workerFails);
+    CardArt art(systemDecks(), QString());
+    art.setDrawFaultForTesting([workerFails](const QString&, bool onWorker) {
+      if (workerFails && onWorker) throw std::bad_alloc();
+    });
+    art.holdBackground();
+    QVERIFY(art.backIfReady(3, 1).isNull());
+    QCOMPARE(art.counts().rendered, 0);
+    art.releaseBackground();
+    art.waitForBackground();
+    const QPixmap back = art.backIfReady(3, 1);
+    checkCard(back, kCardSize, 1);
+    QCOMPARE(back.toImage(), art.back(3, 1).toImage());
+    art.setDrawFaultForTesting({});
   }
 
   void repeatedRequestsShareOnePicture() {

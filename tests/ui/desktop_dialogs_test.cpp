@@ -7,9 +7,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <optional>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "ui/back_dialog.h"
 #include "ui/card_art.h"
@@ -32,6 +36,10 @@ QColor Caption(const QWidget* w) {
   return w->palette().color(QPalette::Active, QPalette::ButtonText);
 }
 QImage Picture(const QLabel* label) { return label->pixmap().toImage(); }
+// How long the worker may take for a set of pictures before a test calls it
+// hung: far above any machine's drawing time, so no test depends on it.
+constexpr int kDrawingBound = 120000;
+
 QImage BackPicture(int back, const QWidget* w) {
   return CardArt::shared().back(back, w->devicePixelRatioF()).toImage();
 }
@@ -122,11 +130,15 @@ class DesktopDialogsTest : public QObject {
   void exitNoKeepsTheProgramRunning();
   void exitYesSavesTheColourAndEnds_data();
   void exitYesSavesTheColourAndEnds();
+  void exitKeepsASettingsFileThatCouldNotBeRead_data();
+  void exitKeepsASettingsFileThatCouldNotBeRead();
   void exitButtonsHover();
 
   void startUpColourFromSettingsFile_data();
   void startUpColourFromSettingsFile();
   void startUpShowsTheSplashThenOnlyTheToolbar();
+  void picturesFollowTheWindowsPixelRatio();
+  void backDialogShowsBeforeItsBacksAreDrawn();
 };
 
 void DesktopDialogsTest::backDialogLayout() {
@@ -188,7 +200,8 @@ void DesktopDialogsTest::okAtOnceKeepsTheBackAndRepaintsEveryWindow() {
     CheckFrames(d, std::nullopt, kRed);
     for (int k = 1; k <= 8; ++k) {
       QCOMPARE(d->backNumber(k), k);
-      QCOMPARE(Picture(d->back(k)), BackPicture(k, d));
+      // Backs still being drawn follow in their places.
+      QTRY_COMPARE_WITH_TIMEOUT(Picture(d->back(k)), BackPicture(k, d), kDrawingBound);
     }
     QTest::mouseClick(d->okButton(), Qt::LeftButton);
   });
@@ -339,7 +352,7 @@ void DesktopDialogsTest::revealModeOffersTheSecondSet() {
   const int result = RunBackDialog(h, [](BackDialog* d) {
     for (int k = 1; k <= 8; ++k) {
       QCOMPARE(d->backNumber(k), 8 + k);
-      QCOMPARE(Picture(d->back(k)), BackPicture(8 + k, d));
+      QTRY_COMPARE_WITH_TIMEOUT(Picture(d->back(k)), BackPicture(8 + k, d), kDrawingBound);
     }
     QTest::mouseClick(d->back(kPlace), Qt::LeftButton);
     QTest::mouseClick(d->okButton(), Qt::LeftButton);
@@ -374,7 +387,8 @@ void DesktopDialogsTest::picturesWaitForTheirWindowsFirstShowing() {
 
   RunBackDialog(h, [](BackDialog* d) {
     for (int k = 1; k <= 8; ++k) {
-      QCOMPARE(Picture(d->back(k)), BackPicture(k, d));
+      // Backs still being drawn follow in their places.
+      QTRY_COMPARE_WITH_TIMEOUT(Picture(d->back(k)), BackPicture(k, d), kDrawingBound);
       // The second set waits for the reveal mode.
       QVERIFY(d->spare(k)->pixmap().isNull());
     }
@@ -478,6 +492,37 @@ void DesktopDialogsTest::exitYesSavesTheColourAndEnds() {
   QVERIFY(h.errors.isEmpty());
 }
 
+// A settings file there but unreadable may hold the player's colour (a FIFO
+// stands in for every such file, since permissions do not stop the
+// superuser): the default colour of this run does not replace it at exit,
+// a colour the player chose does.
+void DesktopDialogsTest::exitKeepsASettingsFileThatCouldNotBeRead_data() {
+  QTest::addColumn<int>("colour");  // -1: the colour the program started with
+  QTest::addColumn<bool>("kept");
+  QTest::newRow("colour unchanged: file kept") << -1 << true;
+  QTest::newRow("red chosen: saved") << kRed << false;
+}
+
+void DesktopDialogsTest::exitKeepsASettingsFileThatCouldNotBeRead() {
+  QFETCH(int, colour);
+  QFETCH(bool, kept);
+  Harness h(7, [](const QString& path) { QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0); });
+  QCOMPARE(h.errors.size(), 1);
+  QCOMPARE(h.d().background(), kClTeal);
+  if (colour >= 0) h.d().setBackground(colour);
+  Leave(h, [](ExitDialog* x) { QTest::mouseClick(x->yesButton(), Qt::LeftButton); });
+  QVERIFY(h.d().shuttingDown());
+  QCOMPARE(h.errors.size(), 1);
+  const QFileInfo file(h.d().settingsPath());
+  if (kept) {
+    QVERIFY(!file.isFile());
+    QVERIFY(file.exists());
+  } else {
+    QVERIFY(file.isFile());
+    QCOMPARE(FileBytes(h.d().settingsPath()), QByteArray::number(colour));
+  }
+}
+
 void DesktopDialogsTest::exitButtonsHover() {
   Harness h;
   Leave(h, [](ExitDialog* x) {
@@ -534,6 +579,65 @@ void DesktopDialogsTest::startUpColourFromSettingsFile() {
   QCOMPARE(d.background(), colour);
   for (QWidget* w : AllWindows(d)) QCOMPARE(Bg(w), ColourFromBgr(colour));
   for (int k = 1; k <= 8; ++k) QCOMPARE(Bg(d.tableWindow()->marker(k)), ColourFromBgr(colour));
+}
+
+// A window moved to a screen of another pixel ratio draws its pictures
+// again at the new ratio. The offscreen screen has one ratio only, so the
+// pictures are put at another one first, as the old screen left them.
+void DesktopDialogsTest::picturesFollowTheWindowsPixelRatio() {
+  Harness h;
+  ToolbarWindow* toolbar = h.toolbar();
+  const qreal dpr = toolbar->devicePixelRatioF();
+  const qreal other = dpr * 3;
+  std::vector<QImage> drawn;
+  for (int n = 1; n <= 5; ++n) {
+    drawn.push_back(toolbar->button(n)->picture().toImage());
+    toolbar->button(n)->setPicture(CardArt::shared().buttonPicture(n, other));
+  }
+  SplashWindow splash;
+  auto* picture = splash.findChild<QLabel*>("Image1");
+  picture->setPixmap(CardArt::shared().splashPicture(other));
+
+  QEvent moved(QEvent::ScreenChangeInternal);
+  QCoreApplication::sendEvent(toolbar, &moved);
+  QCoreApplication::sendEvent(&splash, &moved);
+  for (int n = 1; n <= 5; ++n) {
+    QCOMPARE(toolbar->button(n)->picture().devicePixelRatio(), dpr);
+    QCOMPARE(toolbar->button(n)->picture().toImage(), drawn[static_cast<std::size_t>(n - 1)]);
+  }
+  QCOMPARE(picture->pixmap().devicePixelRatio(), dpr);
+  QCOMPARE(picture->pixmap().size(), (QSizeF(kSplashSize) * dpr).toSize());
+}
+
+// "Pozadina...." after a cold start: the dialog shows at once, without
+// drawing any back on the window thread, and the backs follow as the
+// worker draws them. The worker is held while the dialog opens, so that
+// nothing here depends on how long drawing takes.
+void DesktopDialogsTest::backDialogShowsBeforeItsBacksAreDrawn() {
+  QTemporaryDir cold;
+  CardArt::resetSharedForTesting(std::make_unique<CardArt>(
+      QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation), cold.path()));
+  {
+    Harness h;
+    CardArt& art = CardArt::shared();
+    art.holdBackground();
+    const CardArt::Counts before = art.counts();
+    bool opened = false;
+    RunBackDialog(h, [&](BackDialog* d) {
+      opened = d->isVisible();
+      const CardArt::Counts shown = art.counts();
+      art.releaseBackground();
+      QCOMPARE(shown.decksParsed, before.decksParsed);
+      QCOMPARE(shown.rendered, before.rendered);
+      for (int k = 1; k <= 8; ++k) {
+        QTRY_VERIFY_WITH_TIMEOUT(!d->back(k)->pixmap().isNull(), kDrawingBound);
+        QCOMPARE(Picture(d->back(k)), BackPicture(k, d));
+      }
+      QTest::mouseClick(d->cancelButton(), Qt::LeftButton);
+    });
+    QVERIFY(opened);
+  }
+  CardArt::resetSharedForTesting();
 }
 
 void DesktopDialogsTest::startUpShowsTheSplashThenOnlyTheToolbar() {

@@ -159,6 +159,31 @@ void DesktopFeedbackTest::platformOnAWaylandDesktop() {
     return it->second.toStdString();
   };
   QCOMPARE(PreferXWayland(env), xwayland);
+
+  // The real environment: XWayland first, and a platform to fall back on
+  // should the X display not answer.
+  if (!xwayland) return;
+  std::map<QByteArray, std::optional<QByteArray>> saved;
+  for (const auto& [name, value] : vars) {
+    const QByteArray key = QByteArray::fromStdString(name);
+    saved[key] = qEnvironmentVariableIsSet(key.constData()) ? std::optional(qgetenv(key.constData()))
+                                                           : std::nullopt;
+    if (value == "-") {
+      qunsetenv(key.constData());
+    } else {
+      qputenv(key.constData(), value.toUtf8());
+    }
+  }
+  ChoosePlatform();
+  const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+  for (const auto& [key, value] : saved) {
+    if (value) {
+      qputenv(key.constData(), *value);
+    } else {
+      qunsetenv(key.constData());
+    }
+  }
+  QCOMPARE(chosen, QByteArray("xcb;wayland"));
 }
 
 void DesktopFeedbackTest::colourChooserAndMenusSpeakSerbian() {

@@ -72,7 +72,8 @@ void GameWindowsTest::newGameDialogOkAndCancel() {
     QTest::mouseClick(d->preview(), Qt::LeftButton);
     QVERIFY(d->radio(7)->isChecked());
     d->trackBar()->setValue(1275);
-    QCOMPARE(d->paceLabel()->text(), QString("1.2"));
+    // In the player's own separator, whatever the locale the tests run in.
+    QCOMPARE(d->paceLabel()->text(), "1" + QLocale().decimalPoint() + "2");
   });
   QVERIFY(h.table()->isVisible());
   QCOMPARE(h.table()->windowTitle(), QString("Zemrik"));
@@ -85,7 +86,8 @@ void GameWindowsTest::newGameDialogOkAndCancel() {
   QVERIFY(label1->isEnabled());
   QCOMPARE(label1->text(), QString("Podeli"));
   // The next showing reads the pace with all its decimals.
-  h.newGame([](NewGameDialog* d) { QCOMPARE(d->paceLabel()->text(), QString("1.275")); }, false);
+  h.newGame([](NewGameDialog* d) { QCOMPARE(d->paceLabel()->text(), "1" + QLocale().decimalPoint() + "275"); },
+            false);
 }
 
 void GameWindowsTest::dealSelectCaptureRefuseLayDown() {

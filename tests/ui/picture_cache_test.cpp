@@ -7,8 +7,14 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
+#include "tests/ui/watchdog.h"
 #include "ui/picture_cache.h"
 
 using namespace zemrik;
@@ -159,6 +165,114 @@ class PictureCacheTest : public QObject {
     }
   }
 
+  // A link left in an entry's place (a backup tool, a cache copied from
+  // elsewhere) is replaced by the entry when written, and is a miss when
+  // read; the file it names is never written, read as an entry or touched.
+  void linkInAnEntrysPlaceIsNeverFollowed() {
+    QTemporaryDir dir;
+    PictureCache cache(dir.filePath("cache"));
+    const QImage picture = SamplePicture(QSize(72, 101), 1);
+    QVERIFY(cache.write(kKey, picture));
+    const QString path = cache.pathOf(kKey);
+    const QByteArray entry = ReadAll(path);
+
+    // Read: the link names an intact entry for the very key, unused for long.
+    const QString victim = dir.filePath("victim");
+    WriteAll(victim, entry);
+    timeval old[2];
+    gettimeofday(&old[0], nullptr);
+    old[0].tv_sec -= 30 * 24 * 3600;
+    old[1] = old[0];
+    QCOMPARE(utimes(QFile::encodeName(victim).constData(), old), 0);
+    const QDateTime before = QFileInfo(victim).lastModified();
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::link(victim, path));
+    QVERIFY(cache.read(kKey).isNull());
+    QCOMPARE(QFileInfo(victim).lastModified(), before);
+
+    // Write: the link goes, the entry takes its place.
+    const QByteArray precious(200000, 'p');
+    WriteAll(victim, precious);
+    QVERIFY(cache.write(kKey, picture));
+    QCOMPARE(ReadAll(victim), precious);
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QCOMPARE(cache.read(kKey), picture);
+  }
+
+  // What cannot be a picture is a miss at once: a FIFO is not waited on and
+  // a device is not read without end.
+  void nonRegularEntriesAreMissesAtOnce_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to a FIFO") << "link to fifo";
+    QTest::newRow("link to /dev/zero") << "/dev/zero";
+    QTest::newRow("link to /dev/urandom") << "/dev/urandom";
+  }
+
+  void nonRegularEntriesAreMissesAtOnce() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    PictureCache cache(dir.filePath("cache"));
+    QVERIFY(cache.write(kKey, SamplePicture(QSize(8, 8), 1)));
+    const QString path = cache.pathOf(kKey);
+    QVERIFY(QFile::remove(path));
+    const QString fifo = dir.filePath("pipe");
+    if (kind == "fifo") {
+      QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "link to fifo") {
+      QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+      QVERIFY(QFile::link(fifo, path));
+    } else {
+      if (!QFileInfo::exists(kind)) QSKIP("no such device here");
+      QVERIFY(QFile::link(kind, path));
+    }
+    {
+      testing::Watchdog guard("reading a cache entry that is no regular file");
+      QVERIFY(cache.read(kKey).isNull());
+    }
+    // Written again, it is a picture again.
+    const QImage picture = SamplePicture(QSize(9, 9), 1);
+    QVERIFY(cache.write(kKey, picture));
+    QCOMPARE(cache.read(kKey), picture);
+  }
+
+  // A disk that fills while an entry is written: the write is reported as
+  // failed whatever the entry's size, and the entry before it stays whole.
+  // The file size limit stands in for the full disk: the system refuses
+  // the write beyond it the same way, and it needs no privileges.
+  void fullDiskLeavesTheOldEntryWhole_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("entry under 4 KB") << QSize(20, 20) << 512;
+    QTest::newRow("entry cut at 4 KB") << QSize(40, 40) << 4096;
+    QTest::newRow("entry under 16 KB") << QSize(60, 60) << 8192;
+    QTest::newRow("card above 16 KB") << QSize(72, 101) << 16384;
+  }
+
+  void fullDiskLeavesTheOldEntryWhole() {
+    QFETCH(QSize, size);
+    QFETCH(int, limit);
+    QTemporaryDir dir;
+    PictureCache cache(dir.path());
+    const QImage old = SamplePicture(QSize(4, 4), 1);
+    QVERIFY(cache.write(kKey, old));
+
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    if (saved.rlim_max != RLIM_INFINITY && saved.rlim_max < rlim_t(limit)) QSKIP("file size already limited");
+    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = rlim_t(limit);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = cache.write(kKey, SamplePicture(size, 1));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!written);
+    QCOMPARE(cache.read(kKey), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 1);
+  }
+
   void unwritableFolderOnlyRefusesToWrite() {
     QTemporaryDir dir;
     const QString blocker = dir.filePath("file");
@@ -214,6 +328,49 @@ class PictureCacheTest : public QObject {
     QCOMPARE(cache.read(kKey + "written lately"), picture);
     QVERIFY(QFile::exists(foreign));
     QCOMPARE(cache.pruneUnusedSince(now.addDays(-60)), 0);
+  }
+
+  // A run killed while writing an entry leaves its new file; the next run
+  // removes it once it is an hour old, long before entries are unused.
+  void deadRunsHalfWrittenEntriesGoAfterAnHour() {
+    QTemporaryDir dir;
+    PictureCache cache(dir.path());
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const auto written = [](const QString& path, const QByteArray& bytes, const QDateTime& when) {
+      WriteAll(path, bytes);
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::ReadWrite));
+      QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
+    };
+    const QString dead = cache.pathOf(kKey + "dead") + ".Ab12Cd";
+    const QString writing = cache.pathOf(kKey + "writing") + ".Xy34Zq";
+    written(dead, "half", now.addSecs(-2 * 3600));
+    written(writing, "half", now.addSecs(-60));
+    QVERIFY(cache.write(kKey, SamplePicture(QSize(8, 8), 1)));
+    QFile entry(cache.pathOf(kKey));
+    QVERIFY(entry.open(QIODevice::ReadWrite));
+    QVERIFY(entry.setFileTime(now.addSecs(-2 * 3600), QFileDevice::FileModificationTime));
+    entry.close();
+
+    QCOMPARE(cache.pruneUnusedSince(now.addDays(-60)), 1);
+    QVERIFY(!QFile::exists(dead));
+    QVERIFY(QFile::exists(writing));
+    QVERIFY(!cache.read(kKey).isNull());
+  }
+
+  // The pixels are kept little-endian whatever the machine, like the
+  // header, so a cache copied to a machine of the other byte order reads
+  // the same colours.
+  void pixelsAreStoredLittleEndian() {
+    QTemporaryDir dir;
+    PictureCache cache(dir.path());
+    QImage image(2, 1, QImage::Format_ARGB32_Premultiplied);
+    reinterpret_cast<quint32*>(image.scanLine(0))[0] = 0x80402010u;
+    reinterpret_cast<quint32*>(image.scanLine(0))[1] = 0xff0000ffu;
+    QVERIFY(cache.write(kKey, image));
+    const QByteArray bytes = ReadAll(cache.pathOf(kKey));
+    QCOMPARE(bytes.right(8), QByteArray("\x10\x20\x40\x80\xff\x00\x00\xff", 8));
+    QCOMPARE(cache.read(kKey), image);
   }
 
   void noFolderMeansNoCache() {

@@ -11,10 +11,13 @@
 
 #include <grp.h>
 #include <pwd.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/ui/watchdog.h"
 #include "ui/settings_file.h"
 
 namespace zemrik {
@@ -28,6 +31,16 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 QByteArray readFile(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Sets a file's (or a link's own) modification time `seconds` into the past.
+bool Age(const QString& path, int seconds) {
+  const QByteArray native = QFile::encodeName(path);
+  timeval times[2];
+  gettimeofday(&times[0], nullptr);
+  times[0].tv_sec -= seconds;
+  times[1] = times[0];
+  return lutimes(native.constData(), times) == 0;
 }
 
 QString SystemText(int errnum) { return QString::fromLocal8Bit(std::strerror(errnum)); }
@@ -129,6 +142,88 @@ class SettingsFileTest : public QObject {
     QCOMPARE(load.colour, colour);
     QCOMPARE(load.error.has_value(), error);
     if (error) QVERIFY(load.error->contains(QString::fromLatin1(kSettingsFileName)));
+    // What was read but is no colour is no setting the player could lose.
+    QVERIFY(!load.unread);
+  }
+
+  // What a backup tool or a curious player leaves in the file's place: read
+  // at once as an error, never waited on, never read without end, and kept.
+  void nonRegularFilesAreNotRead_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to a FIFO") << "link to fifo";
+    QTest::newRow("link to /dev/zero") << "/dev/zero";
+  }
+
+  void nonRegularFilesAreNotRead() {
+    QFETCH(QString, kind);
+    const QString fifo = m_dir.filePath(QStringLiteral("pipe"));
+    QFile::remove(fifo);
+    if (kind == "fifo") {
+      QCOMPARE(mkfifo(QFile::encodeName(m_path).constData(), 0644), 0);
+    } else if (kind == "link to fifo") {
+      QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+      QVERIFY(QFile::link(fifo, m_path));
+    } else {
+      if (!QFileInfo::exists(kind)) QSKIP("no /dev/zero");
+      QVERIFY(QFile::link(kind, m_path));
+    }
+    SettingsLoad load;
+    {
+      testing::Watchdog guard("reading a settings file that is no regular file");
+      load = LoadSettingsFile(m_path);
+    }
+    QCOMPARE(load.colour, kDefaultBackgroundColour);
+    QVERIFY(load.error);
+    QVERIFY2(load.error->contains(QStringLiteral("nije obicna datoteka")), qPrintable(*load.error));
+    QVERIFY(load.unread);
+    QFile::remove(m_path);
+    QFile::remove(fifo);
+  }
+
+  // A run killed while saving leaves its new file beside the settings; the
+  // next start removes it, and nothing that is not surely such a file.
+  void deadRunsLeftoversGoAtTheNextStart() {
+    clearFolder();
+    const QDir dir(m_dir.path());
+    QVERIFY(writeFile(m_path, "255"));
+    struct Entry {
+      const char* name;
+      const char* kind;  // "file", "link", "folder"
+      int age;           // seconds
+      bool goes;
+    };
+    const Entry entries[] = {
+        {"Zemrik.ini.Ab12Cd", "file", 3600, true},
+        {"Zemrik.ini.zzzzzz", "file", 24 * 3600, true},
+        {"Zemrik.ini.Xy34Zq", "file", 5, false},         // a save in progress
+        {"Zemrik.ini.Q1w2E3", "link", 3600, false},      // not ours to follow
+        {"Zemrik.ini.D1r2x3", "folder", 3600, false},
+        {"Zemrik.ini.bak", "file", 3600, false},         // the player's own copy
+        {"Zemrik.ini.Ab12Cd7", "file", 3600, false},
+        {"Zemrik.ini.Ab-2Cd", "file", 3600, false},
+        {"Other.ini.Ab12Cd", "file", 3600, false},
+    };
+    const QString target = m_dir.filePath(QStringLiteral("target"));
+    QVERIFY(writeFile(target, "precious"));
+    for (const Entry& e : entries) {
+      const QString path = dir.filePath(QString::fromLatin1(e.name));
+      if (QByteArray(e.kind) == "file") QVERIFY(writeFile(path, "8421"));
+      if (QByteArray(e.kind) == "link") QVERIFY(QFile::link(target, path));
+      if (QByteArray(e.kind) == "folder") QVERIFY(dir.mkdir(QString::fromLatin1(e.name)));
+      QVERIFY2(Age(path, e.age), e.name);
+    }
+    QVERIFY(Age(target, 3600));
+
+    const SettingsLoad load = LoadSettingsFile(m_path);
+    QCOMPARE(load.colour, 255);
+    for (const Entry& e : entries) {
+      const QFileInfo info(dir.filePath(QString::fromLatin1(e.name)));
+      QVERIFY2(info.exists() || info.isSymLink() ? !e.goes : e.goes, e.name);
+    }
+    QCOMPARE(readFile(target), QByteArray("precious"));
+    QVERIFY(QFileInfo::exists(m_path));
+    clearFolder();
   }
 
   void fileContentsGiveTheReasonInSerbian_data() {
@@ -186,7 +281,9 @@ class SettingsFileTest : public QObject {
         &uid, &gid,
         [this] {
           const SettingsLoad load = LoadSettingsFile(m_path);
-          return load.colour == kDefaultBackgroundColour && load.error ? load.error->toUtf8() : QByteArray();
+          // Kept at exit: it may hold the player's colour.
+          return load.colour == kDefaultBackgroundColour && load.error && load.unread ? load.error->toUtf8()
+                                                                                    : QByteArray();
         },
         [this] {
           QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
@@ -255,6 +352,39 @@ class SettingsFileTest : public QObject {
     QVERIFY2(save.ok, qPrintable(save.error));
     QCOMPARE(readFile(longPath), QByteArray("255"));
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    QFile::remove(longPath);
+  }
+
+  // Where no new file can be made the value is rewritten in place; a reader
+  // at the moment between writing and cutting the file to length reads the
+  // old colour or the new one, never digits of both.
+  void inPlaceRewriteShowsNoMixedContents_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("colour");
+    QTest::newRow("shorter") << QByteArray("8421376") << 167;
+    QTest::newRow("much shorter") << QByteArray("-2147483648") << 0;
+    QTest::newRow("longer") << QByteArray("167") << 8421376;
+  }
+
+  void inPlaceRewriteShowsNoMixedContents() {
+    QFETCH(QByteArray, before);
+    QFETCH(int, colour);
+    // A name too long for a new file beside it, so even the superuser
+    // writes in place.
+    const QString longPath = m_dir.filePath(QString(250, u'y'));
+    QVERIFY(writeFile(longPath, before));
+    const int old = before.toInt();
+    QList<int> seen;
+    SetInPlaceWriteObserverForTesting([&] {
+      const SettingsLoad load = LoadSettingsFile(longPath);
+      seen << (load.error ? -1 : load.colour);
+    });
+    const SettingsSave save = SaveSettingsFile(longPath, colour);
+    SetInPlaceWriteObserverForTesting({});
+    QVERIFY2(save.ok, qPrintable(save.error));
+    QCOMPARE(seen.size(), 1);
+    QVERIFY2(seen.front() == colour || seen.front() == old, qPrintable(QString::number(seen.front())));
+    QCOMPARE(readFile(longPath), QByteArray::number(colour));
     QFile::remove(longPath);
   }
 
@@ -328,6 +458,13 @@ class SettingsFileTest : public QObject {
   }
 
  private:
+  void clearFolder() {
+    const QDir dir(m_dir.path());
+    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+      if (!QFile::remove(dir.filePath(name))) QDir(dir.filePath(name)).removeRecursively();
+    }
+  }
+
   QTemporaryDir m_dir;
   QString m_path;
 };

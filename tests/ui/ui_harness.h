@@ -26,9 +26,11 @@ namespace zemrik::testing {
 
 class Harness {
  public:
-  explicit Harness(std::uint64_t seed = 7) {
+  // `beforeStart` gets the settings file's path before anything reads it.
+  explicit Harness(std::uint64_t seed = 7, const std::function<void(const QString&)>& beforeStart = {}) {
     desktop = std::make_unique<Desktop>();
     desktop->setSettingsPath(dir.filePath("Zemrik.ini"));
+    if (beforeStart) beforeStart(desktop->settingsPath());
     desktop->setMessageSink([this](const QString& m) { messages << m; });
     desktop->setErrorSink([this](const QString& m) { errors << m; });
     desktop->createFirstWindows();
