@@ -248,6 +248,7 @@ void GameEngine::EndOfMoveCheck() {
     EndPass();
   } else {
     m_model.DealAllowed = true;
+    if (m_observer) m_observer->OnDealEnd(DealEndEvent{m_model.PassNumber, m_model.DealNumber});
   }
 }
 

@@ -55,6 +55,7 @@ class SelfPlay {
     GameObserver* forward = nullptr;
     void OnNewGame(const NewGameOptions& o) override { if (forward) forward->OnNewGame(o); }
     void OnDeal(const DealEvent& e) override { if (forward) forward->OnDeal(e); }
+    void OnDealEnd(const DealEndEvent& e) override { if (forward) forward->OnDealEnd(e); }
     void OnMove(const MoveEvent& e) override { if (forward) forward->OnMove(e); }
     void OnPassEnd(const PassEndEvent& e) override { if (forward) forward->OnPassEnd(e); }
     void OnGameOver(const GameOverEvent& e) override {
