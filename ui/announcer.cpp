@@ -74,8 +74,8 @@ void Announcer::say(const QString& text, Urgency urgency) {
 }
 
 void Announcer::notify(const QString& text) {
-  // Nobody listens: no object to make.
-  if (!QAccessible::isActive()) return;
+  // Made whether or not a screen reader listens now: one may start at any
+  // time, and a few idle widgets cost nothing.
   QList<QWidget*> alive = notes();
   for (qsizetype i = 0; i + kMostNotes <= alive.size(); ++i) delete alive.at(i);
 

@@ -160,6 +160,8 @@ class KeyboardTest : public QObject {
   void screenReaderFollowsTheMachine();
   void everyWindowAndControlHasAName();
   void announcementsOfAPassAndTheWinner();
+  void eachAnnouncementIsANewNotification();
+  void statusKeyTellsWhereTheGameStands();
   void newGameDialogByKeys();
   void backDialogByKeys();
   void exitAndAboutByKeys();
@@ -217,10 +219,21 @@ void KeyboardTest::wholeDealByKeys() {
     QVERIFY(!h.model().hand(Side::Covek, k).inPlay());
     QVERIFY(!h.model().hand(Side::Machina, k).inPlay());
   }
+  // Both hands empty: the deal's end was told, and the key I tells it again.
+  const QString dealEnd("Kraj deljenja 1. Ruke su prazne, P deli dalje.");
+  QCOMPARE(Access(h).announcer().last(), dealEnd);
+  QVERIFY(Press(Qt::Key_I));
+  const ScoreSheet& sheet = h.engine().sheet();
+  QCOMPARE(Access(h).announcer().last(),
+           QString("Krug 1, deljenje 1. Ruke su prazne, P deli. Karte u ruci: Covek 0, Masina 0. "
+                   "Ukupno: Covek %1, Masina %2.")
+               .arg(sheet.Total(Side::Covek))
+               .arg(sheet.Total(Side::Machina)));
   QVERIFY(Press(Qt::Key_P));
   QCOMPARE(t->windowTitle(), QString("Zemrik - deljenje: 2"));
 
   const QStringList& said = Access(h).announcer().history();
+  QCOMPARE(said.count(dealEnd), 1);
   QVERIFY(said.contains("Izbor odbijen: devetka karo ne nosi izabrane karte."));
   const qsizetype refused = said.indexOf("Izbor odbijen: devetka karo ne nosi izabrane karte.");
   const qsizetype taken = said.indexOf("Odneli ste: petica herc, trojka pik, osmica karo. Bodovi: 0.");
@@ -667,6 +680,88 @@ void KeyboardTest::announcementsOfAPassAndTheWinner() {
   QCOMPARE(h.messages.last(), QString("Pobednik je Masina !"));
   QCOMPARE(CurrentAccessInfo(Access(h).announcer().board()).name, said.last());
   QCOMPARE(CurrentAccessInfo(Access(h).announcer().board()).role, QAccessible::StatusBar);
+}
+
+void KeyboardTest::eachAnnouncementIsANewNotification() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString log = dir.filePath("najave.txt");
+  qputenv("ZEMRIK_ANNOUNCE_LOG", log.toUtf8());
+  Harness h;
+  qunsetenv("ZEMRIK_ANNOUNCE_LOG");
+  KnownDeal(h);
+  TableWindow* t = h.table();
+  Announcer& announcer = Access(h).announcer();
+  // A lay-down, and the machine's answer a moment later.
+  QTest::mouseClick(t->humanSlot(6), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(h.model().CurrentTurn == Side::Covek && !h.engine().machinePending(), 5000);
+  const QStringList said = announcer.history();
+  QVERIFY(said.size() >= 3);
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+  // Each text its own notification object, shown, named by the text, in the
+  // order said: a screen reader speaks an object that shows up, and drops
+  // an event for an object it has just heard of.
+  const QList<QWidget*> notes = announcer.notes();
+  QCOMPARE(notes.size(), said.size());
+  for (qsizetype i = 0; i < notes.size(); ++i) {
+    QAccessibleInterface* iface = Iface(notes.at(i));
+    QCOMPARE(iface->role(), QAccessible::Notification);
+    QCOMPARE(iface->text(QAccessible::Name), said.at(i));
+    QVERIFY(notes.at(i)->isVisible());
+    QVERIFY(!iface->state().invisible);
+  }
+  QCOMPARE(QSet<QWidget*>(notes.begin(), notes.end()).size(), notes.size());
+  QCOMPARE(AccessChildren(announcer.board()).size(), notes.size());
+  // A long burst keeps the newest few, not an ever-growing list.
+  for (int i = 0; i < 40; ++i) announcer.say(QString("Najava %1.").arg(i));
+  const QList<QWidget*> kept = announcer.notes();
+  QVERIFY(kept.size() >= 2 && kept.size() <= 16);
+  QCOMPARE(Iface(kept.last())->text(QAccessible::Name), QString("Najava 39."));
+  QCOMPARE(Iface(kept.at(kept.size() - 2))->text(QAccessible::Name), QString("Najava 38."));
+#endif
+  // The status object still holds the last text.
+  QCOMPARE(Iface(announcer.board())->text(QAccessible::Name), announcer.last());
+
+  // The log a test compares a screen reader's speech with: every text, in order.
+  QFile file(log);
+  QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+  const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+  QCOMPARE(lines, announcer.history());
+}
+
+void KeyboardTest::statusKeyTellsWhereTheGameStands() {
+  Harness h;
+  QCOMPARE(Access(h).announcer().whereTheGameStands(),
+           QString("Igra jos nije pocela. Novu igru pocinje Nova Igra."));
+  KnownDeal(h);
+  TableWindow* t = h.table();
+  QVERIFY(MakeActive(t));
+  const Announcer& announcer = Access(h).announcer();
+  // On both layouts, with or without Shift.
+  struct Case {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  for (const Case& c : {Case{Qt::Key_I, Qt::NoModifier}, Case{0x0418, Qt::NoModifier},
+                        Case{Qt::Key_I, Qt::ShiftModifier}}) {
+    const qsizetype before = announcer.history().size();
+    QVERIFY(Press(c.key, c.modifiers));
+    QCOMPARE(announcer.history().size(), before + 1);
+    QCOMPARE(announcer.last(), QString("Krug 1, deljenje 1. Na potezu: Covek. Karte u ruci: Covek 6, Masina 6. "
+                                       "Ukupno: Covek 0, Masina 0."));
+  }
+  // The hand changes as cards are played.
+  QTest::mouseClick(t->humanSlot(6), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(h.model().CurrentTurn == Side::Covek && !h.engine().machinePending(), 5000);
+  QVERIFY(MakeActive(t));
+  QVERIFY(Press(Qt::Key_I));
+  QVERIFY2(announcer.last().startsWith("Krug 1, deljenje 1. Na potezu: Covek. Karte u ruci: Covek 5, Masina 5. "),
+           qPrintable(announcer.last()));
+  // The help names the key.
+  QFile help(ZEMRIK_HELP_SOURCE);
+  QVERIFY(help.open(QIODevice::ReadOnly));
+  QVERIFY(QString::fromUtf8(help.readAll()).contains("<tr><td>I</td><td>"));
 }
 
 void KeyboardTest::newGameDialogByKeys() {
