@@ -20,6 +20,7 @@ class InvariantChecker : public GameObserver {
 
   int moves = 0;
   int passes = 0;
+  int dealEnds = 0;
 
   void OnNewGame(const NewGameOptions& o) override {
     m_earned = {0, 0};
@@ -38,7 +39,9 @@ class InvariantChecker : public GameObserver {
     } else {
       EXPECT_EQ(e.lead, m_passLead) << "the leader of a pass leads all its deals";
       EXPECT_TRUE(e.deck.empty());
+      EXPECT_EQ(m_dealEnded, e.deal - 1) << "every deal but a pass's last is reported ended";
     }
+    m_dealEnded = 0;
     m_next = e.lead;
     CheckCards();
   }
@@ -70,8 +73,24 @@ class InvariantChecker : public GameObserver {
     CheckCards();
   }
 
+  void OnDealEnd(const DealEndEvent& e) override {
+    const TableModel& m = m_engine.model();
+    EXPECT_EQ(e.pass, m.PassNumber);
+    EXPECT_EQ(e.deal, m.DealNumber);
+    EXPECT_LT(e.deal, 4) << "the fourth deal ends the pass instead";
+    EXPECT_EQ(m_dealEnded, 0) << "a deal ends once";
+    for (int k = 1; k <= 6; ++k) {
+      EXPECT_FALSE(m.hand(Side::Covek, k).inPlay());
+      EXPECT_FALSE(m.hand(Side::Machina, k).inPlay());
+    }
+    EXPECT_TRUE(m.DealAllowed);
+    m_dealEnded = e.deal;
+    ++dealEnds;
+  }
+
   void OnPassEnd(const PassEndEvent& e) override {
     ++passes;
+    EXPECT_EQ(m_dealEnded, 0) << "no deal end before a pass's end";
     if (e.majority != Majority::Pata) m_earned[e.majority == Majority::Covek ? 0 : 1] += 3;
     m_earned[e.restTo == Side::Covek ? 0 : 1] += e.restPoints;
     EXPECT_EQ(e.totals, m_earned);
@@ -115,6 +134,7 @@ class InvariantChecker : public GameObserver {
   Totals m_earned{};
   std::vector<CardId> m_machineCaptured;
   std::optional<Side> m_passLead;
+  int m_dealEnded = 0;  // the deal reported ended since the last deal began
   Side m_first = Side::Covek;
   Side m_next = Side::Covek;
 };
@@ -146,6 +166,7 @@ TEST_P(SelfPlayInvariants, HoldAfterEveryMove) {
   }
   EXPECT_GT(checker.passes, c.games * 4);
   EXPECT_GT(checker.moves, checker.passes * 40);
+  EXPECT_EQ(checker.dealEnds, checker.passes * 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
