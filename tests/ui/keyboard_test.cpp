@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "model/card_names.h"
@@ -764,8 +766,34 @@ void KeyboardTest::statusKeyTellsWhereTheGameStands() {
   QVERIFY(QString::fromUtf8(help.readAll()).contains("<tr><td>I</td><td>"));
 }
 
+namespace {
+
+// Every radio button that Tab or Shift+Tab gave the focus, and whether it
+// was the chosen one of its group then: a screen reader speaks each.
+class TabbedRadios : public QObject {
+ public:
+  QList<QPair<QString, bool>> seen;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      const auto reason = static_cast<QFocusEvent*>(event)->reason();
+      if (auto* radio = qobject_cast<QRadioButton*>(watched);
+          radio && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+        seen.append({radio->text(), radio->isChecked()});
+      }
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
 void KeyboardTest::newGameDialogByKeys() {
   Harness h;
+  TabbedRadios tabbed;
+  qApp->installEventFilter(&tabbed);
+  auto stopWatching = qScopeGuard([&tabbed] { qApp->removeEventFilter(&tabbed); });
   QVERIFY(MakeActive(h.toolbar()));
   NewGameDialog* d = h.d().newGameDialog();
   // Escape keeps its meaning: "Odustani".
@@ -811,6 +839,10 @@ void KeyboardTest::newGameDialogByKeys() {
   QCOMPARE(h.model().CurrentTurn, std::optional<Side>(Side::Machina));
   QVERIFY(h.engine().geniusSelected());
   QCOMPARE(h.model().catalogue.faceDesign(), FaceDesign::Spil2);
+  // Tab never stopped, not even for a moment, on a level or a first player
+  // that was not the choice.
+  QVERIFY(!tabbed.seen.isEmpty());
+  for (const auto& [text, chosen] : tabbed.seen) QVERIFY2(chosen, qPrintable(text));
 }
 
 void KeyboardTest::backDialogByKeys() {
@@ -819,13 +851,29 @@ void KeyboardTest::backDialogByKeys() {
   QVERIFY(Press(Qt::Key_Right));
   QCOMPARE(Focus(), h.toolbar()->button(4));
   BackDialog* b = h.d().backDialog();
+  QTRY_VERIFY(h.engine().cardBack() != 0);
   const int before = h.engine().cardBack();
+  QCOMPARE(before, kDefaultCardBack);
+  // The dialog opens on the back in use: Enter meant as OK keeps it.
   WhileModal(
       b, [] { Press(Qt::Key_Return); },
-      [b] {
-        QCOMPARE(Focus(), b->back(1));
-        QVERIFY(Press(Qt::Key_Right));
+      [b, before] {
+        QCOMPARE(Focus(), b->back(before));
+        QVERIFY(Press(Qt::Key_Return));
+      });
+  QCOMPARE(b->result(), kResultOk);
+  QCOMPARE(h.engine().cardBack(), before);
+
+  QVERIFY(MakeActive(h.toolbar()));
+  WhileModal(
+      b, [] { Press(Qt::Key_Return); },
+      [b, before] {
+        QCOMPARE(Focus(), b->back(before));
+        QVERIFY(Press(Qt::Key_Up));
+        QCOMPARE(Focus(), b->back(before - 4));
         QVERIFY(Press(Qt::Key_Down));
+        QVERIFY(Press(Qt::Key_Left));
+        QVERIFY(Press(Qt::Key_Left));
         QCOMPARE(Focus(), b->back(6));
         QVERIFY(Press(Qt::Key_Space));
         QCOMPARE(b->marked(), std::optional<int>(6));
@@ -854,6 +902,7 @@ void KeyboardTest::backDialogByKeys() {
   WhileModal(
       b, [] { Press(Qt::Key_Return); },
       [b] {
+        QCOMPARE(Focus(), b->back(3));
         QVERIFY(Press(Qt::Key_Space));
         QVERIFY(TabTo(b->cancelButton()));
         QVERIFY(Press(Qt::Key_Return));
@@ -954,6 +1003,9 @@ void KeyboardTest::toolbarWindowsAndNamesByKeys() {
         QVERIFY(Press(Qt::Key_Return));
       });
   QCOMPARE(h.engine().sheet().Name(Side::Machina), std::string("Pera"));
+  // Back on the score sheet, at the name, not on the toolbar.
+  QTRY_VERIFY(score->isActiveWindow());
+  QCOMPARE(Focus(), score->nameLabel(Side::Machina));
   QCOMPARE(Iface(score->nameLabel(Side::Machina))->text(QAccessible::Name), QString("Pera"));
 
   // "Pomoc" opens the help; Escape closes it.
