@@ -1,6 +1,8 @@
 #include "ui/keyboard_access.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QPointer>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -47,6 +49,41 @@ void HideDecoration(QWidget* window) {
       HideAlways(f);
     }
   }
+}
+
+// The pace slider as a screen reader reads it: in seconds, the value the
+// dialog shows beside it, not the milliseconds the slider counts.
+class PaceAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit PaceAccessible(QSlider* slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QVariant currentValue() const override { return Shown(slider()->value()); }
+  void setCurrentValue(const QVariant& value) override {
+    slider()->setValue(qRound(value.toDouble() * 1000));
+  }
+  QVariant maximumValue() const override { return Shown(slider()->maximum()); }
+  QVariant minimumValue() const override { return Shown(slider()->minimum()); }
+  QVariant minimumStepSize() const override { return 0.1; }
+
+ private:
+  QSlider* slider() const { return static_cast<QSlider*>(widget()); }
+  // As the label beside the slider: tenths of a second, the rest dropped.
+  static double Shown(int ms) { return (ms / 100) / 10.0; }
+};
+
+QPointer<QSlider>& PaceSlider() {
+  static QPointer<QSlider> slider;
+  return slider;
+}
+
+QAccessibleInterface* PaceFactory(const QString&, QObject* object) {
+  if (object && object == PaceSlider().data()) return new PaceAccessible(PaceSlider().data());
+  return nullptr;
 }
 
 // Every widget of `window` the keyboard can reach now.
@@ -126,6 +163,16 @@ void KeyboardAccess::setUpDialogs() {
   HideAlways(game->findChild<QWidget*>("GroupBox3"));
   HideAlways(game->findChild<QWidget*>("Label2"));
   game->trackBar()->setAccessibleName(QStringLiteral("Brzina igre"));
+  static const bool paceFactory = [] {
+    QAccessible::installFactory(PaceFactory);
+    return true;
+  }();
+  (void)paceFactory;
+  PaceSlider() = game->trackBar();
+  if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(game->trackBar());
+      made && !dynamic_cast<PaceAccessible*>(made)) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  }
 
   BackDialog* back = m_desktop.backDialog();
   for (int k = 1; k <= BackDialog::kPlaces; ++k) {

@@ -839,6 +839,18 @@ void KeyboardTest::newGameDialogByKeys() {
   QCOMPARE(h.model().CurrentTurn, std::optional<Side>(Side::Machina));
   QVERIFY(h.engine().geniusSelected());
   QCOMPARE(h.model().catalogue.faceDesign(), FaceDesign::Spil2);
+  // The pace slider reads as the seconds shown beside it.
+  QAccessibleValueInterface* pace = Iface(d->trackBar())->valueInterface();
+  QVERIFY(pace);
+  QCOMPARE(Iface(d->trackBar())->text(QAccessible::Name), QString("Brzina igre"));
+  QCOMPARE(pace->minimumValue().toDouble(), 0.5);
+  QCOMPARE(pace->maximumValue().toDouble(), 2.0);
+  for (int ms : {500, 1000, 1250, 1999, 2000}) {
+    d->trackBar()->setValue(ms);
+    QCOMPARE(pace->currentValue().toDouble(), QLocale().toDouble(d->paceLabel()->text()));
+  }
+  pace->setCurrentValue(1.5);
+  QCOMPARE(d->trackBar()->value(), 1500);
   // Tab never stopped, not even for a moment, on a level or a first player
   // that was not the choice.
   QVERIFY(!tabbed.seen.isEmpty());
