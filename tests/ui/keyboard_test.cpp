@@ -15,6 +15,7 @@
 #include "model/card_names.h"
 #include "ui/access.h"
 #include "ui/announcer.h"
+#include "ui/card_art.h"
 #include "ui/back_dialog.h"
 #include "ui/dialogs.h"
 #include "ui/focus_frame.h"
@@ -379,6 +380,32 @@ void KeyboardTest::focusFrameOnlyForTheKeyboard() {
     }
     QVERIFY(black.isValid() && white.isValid());
     QCOMPARE(PixelAt(image, QPoint(card.left() - 1, card.center().y())), ColourFromBgr(kClYellow));
+  }
+
+  // On the fanned hand: around the strip of the card that shows, over
+  // neither the next card nor the card's own rank in its top left corner.
+  QVERIFY(TabTo(t->humanSlot(1)));
+  const QRect first = t->humanSlot(1)->geometry();
+  const QRect second = t->humanSlot(2)->geometry();
+  QVERIFY2(first.intersects(second), "the hand is fanned");
+  const QRect around = frame.visibleFrame()->geometry();
+  QVERIFY2(around.right() < second.left() + kCardSize.width() / 8, qPrintable(QString::number(around.right())));
+  QVERIFY(around.left() < first.left() && around.top() < first.top());
+  QVERIFY(around.bottom() > first.bottom());
+  // Drawn: the rank's corner and the next card keep their own pixels.
+  const QImage framed = t->grab().toImage();
+  frame.mouseUsed();
+  QVERIFY(!frame.visibleFrame());
+  const QImage plain = t->grab().toImage();
+  frame.keyboardUsed();
+  const QRect rank(first.left() + 1, first.top() + 1, 18, 34);
+  const QRect next(second.left() + kCardSize.width() / 8, second.top() + 1, 4, kCardSize.height() - 2);
+  for (const QRect& kept : {rank, next}) {
+    for (int y = kept.top(); y <= kept.bottom(); ++y) {
+      for (int x = kept.left(); x <= kept.right(); ++x) {
+        QCOMPARE(PixelAt(framed, QPoint(x, y)), PixelAt(plain, QPoint(x, y)));
+      }
+    }
   }
 
   // A mouse press anywhere hides it; the next key brings it back.
