@@ -43,6 +43,12 @@ struct MoveEvent {
   Totals totals{};
 };
 
+// Both hands are empty and the pass goes on: "Podeli" deals again.
+struct DealEndEvent {
+  int pass = 0;
+  int deal = 0;  // the deal just played out, 1..3
+};
+
 // The machine shows the capture it is about to make: the playing card face
 // up, the table cards highlighted.
 struct CaptureAnnouncement {
@@ -71,6 +77,7 @@ class GameObserver {
   virtual ~GameObserver() = default;
   virtual void OnNewGame(const NewGameOptions&) {}
   virtual void OnDeal(const DealEvent&) {}
+  virtual void OnDealEnd(const DealEndEvent&) {}
   virtual void OnCaptureAnnounced(const CaptureAnnouncement&) {}
   virtual void OnMove(const MoveEvent&) {}
   virtual void OnPassEnd(const PassEndEvent&) {}

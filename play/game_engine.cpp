@@ -308,6 +308,7 @@ void GameEngine::EndOfMoveCheck() {
     EndPass();
   } else {
     m_model.DealAllowed = true;
+    Notify(&GameObserver::OnDealEnd, DealEndEvent{m_model.PassNumber, m_model.DealNumber});
   }
 }
 

@@ -256,9 +256,10 @@ void PublishAccessChanges() {
       if (e.published->checked != info.checked) {
         QAccessible::State changed;
         changed.checked = true;
+        // The checked state only: a selection event besides would have a
+        // screen reader say "selected" after every "checked".
         QAccessibleStateChangeEvent event(w, changed);
         QAccessible::updateAccessibility(&event);
-        Send(w, QAccessible::Selection);
       }
     }
     e.published = info;

@@ -1,6 +1,7 @@
 #include "ui/announcer.h"
 
 #include <QAccessible>
+#include <QTimer>
 #include <QWidget>
 
 #include "machine/hint.h"
@@ -11,6 +12,12 @@ namespace zemrik {
 
 namespace {
 
+// A notification object stays in the tree this long: long enough for a
+// screen reader on a loaded machine to fetch its name and role after the
+// event, short enough that a review of the table does not wade through old
+// news. The newest few are kept in any case of a burst.
+constexpr int kNoteLifeMs = 20000;
+constexpr int kMostNotes = 12;
 
 QString Cards(const std::vector<CardId>& cards) {
   QStringList names;
@@ -25,15 +32,30 @@ Announcer::Announcer(Desktop& desktop, QWidget* board) : m_desktop(desktop), m_b
     return AccessInfo{QAccessible::StatusBar, m_last.isEmpty() ? QStringLiteral("Najave") : m_last,
                       QString()};
   });
+  const QString log = qEnvironmentVariable("ZEMRIK_ANNOUNCE_LOG");
+  if (!log.isEmpty()) {
+    m_log.setFileName(log);
+    if (!m_log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+      qWarning("zemrik: cannot write the announcement log %s", qPrintable(log));
+    }
+  }
 }
 
 QString Announcer::name(Side side) const {
   return QString::fromStdString(m_desktop.engine().sheet().Name(side));
 }
 
-void Announcer::say(const QString& text) {
+QList<QWidget*> Announcer::notes() const {
+  return m_board->findChildren<QWidget*>(QStringLiteral("najava"), Qt::FindDirectChildrenOnly);
+}
+
+void Announcer::say(const QString& text, Urgency urgency) {
   m_last = text;
   m_history << text;
+  if (m_log.isOpen()) {
+    m_log.write(text.toUtf8() + '\n');
+    m_log.flush();
+  }
   // At once, not at the next repaint: two texts of one event (the end of a
   // pass and the winner) must both be heard, in their order.
   QAccessibleEvent changed(m_board, QAccessible::NameChanged);
@@ -41,9 +63,31 @@ void Announcer::say(const QString& text) {
   MarkPublished(m_board);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
   QAccessibleAnnouncementEvent announcement(m_board, text);
+  announcement.setPoliteness(urgency == Urgency::Assertive ? QAccessible::AnnouncementPoliteness::Assertive
+                                                           : QAccessible::AnnouncementPoliteness::Polite);
   QAccessible::updateAccessibility(&announcement);
+#else
+  (void)urgency;
+  notify(text);
 #endif
   emit said(text);
+}
+
+void Announcer::notify(const QString& text) {
+  // Made whether or not a screen reader listens now: one may start at any
+  // time, and a few idle widgets cost nothing.
+  QList<QWidget*> alive = notes();
+  for (qsizetype i = 0; i + kMostNotes <= alive.size(); ++i) delete alive.at(i);
+
+  auto* note = new QWidget(m_board);
+  note->setObjectName(QStringLiteral("najava"));
+  note->setGeometry(0, 0, 1, 1);
+  note->setAttribute(Qt::WA_TransparentForMouseEvents);
+  Describe(note, [text] { return AccessInfo{QAccessible::Notification, text}; });
+  MarkPublished(note);
+  // Showing it is the event a screen reader speaks.
+  note->show();
+  QTimer::singleShot(kNoteLifeMs, note, [note] { delete note; });
 }
 
 void Announcer::sayHint(CardId card, const Hint* hint) {
@@ -54,12 +98,50 @@ void Announcer::sayHint(CardId card, const Hint* hint) {
   }
 }
 
+QString Announcer::whereTheGameStands() const {
+  const GameEngine& engine = m_desktop.engine();
+  const TableModel& m = engine.model();
+  if (m.PassNumber == 0) return QStringLiteral("Igra jos nije pocela. Novu igru pocinje Nova Igra.");
+  QString text = m.DealNumber == 0 ? QStringLiteral("Krug %1, pre prvog deljenja.").arg(m.PassNumber)
+                                   : QStringLiteral("Krug %1, deljenje %2.").arg(m.PassNumber).arg(m.DealNumber);
+  int cards[2] = {0, 0};
+  for (int k = 1; k <= kHandSize; ++k) {
+    if (m.hand(Side::Covek, k).inPlay()) ++cards[0];
+    if (m.hand(Side::Machina, k).inPlay()) ++cards[1];
+  }
+  if (engine.gameOver()) {
+    text += QStringLiteral(" Igra je zavrsena.");
+  } else if (m.DealAllowed) {
+    text += QStringLiteral(" Ruke su prazne, P deli.");
+  } else {
+    text += QStringLiteral(" Na potezu: %1.").arg(name(m.CurrentTurn.value_or(Side::Covek)));
+  }
+  text += QStringLiteral(" Karte u ruci: %1 %2, %3 %4.")
+              .arg(name(Side::Covek))
+              .arg(cards[0])
+              .arg(name(Side::Machina))
+              .arg(cards[1]);
+  const ScoreSheet& sheet = engine.sheet();
+  text += QStringLiteral(" Ukupno: %1 %2, %3 %4.")
+              .arg(name(Side::Covek))
+              .arg(sheet.Total(Side::Covek))
+              .arg(name(Side::Machina))
+              .arg(sheet.Total(Side::Machina));
+  return text;
+}
+
+void Announcer::sayWhereTheGameStands() { say(whereTheGameStands()); }
+
 void Announcer::OnNewGame(const NewGameOptions&) { m_passStart = {}; }
 
 void Announcer::OnDeal(const DealEvent& event) {
   say(QStringLiteral("Deljenje %1. Prvi igra %2.")
           .arg(event.deal)
           .arg(event.lead == Side::Covek ? name(Side::Covek) : name(Side::Machina)));
+}
+
+void Announcer::OnDealEnd(const DealEndEvent& event) {
+  say(QStringLiteral("Kraj deljenja %1. Ruke su prazne, P deli dalje.").arg(event.deal));
 }
 
 void Announcer::OnCaptureAnnounced(const CaptureAnnouncement& shown) {
@@ -70,7 +152,8 @@ void Announcer::OnMove(const MoveEvent& move) {
   const bool human = move.side == Side::Covek;
   switch (move.result) {
     case MoveResult::Refused:
-      say(QStringLiteral("Izbor odbijen: %1 ne nosi izabrane karte.").arg(SpokenName(move.card)));
+      say(QStringLiteral("Izbor odbijen: %1 ne nosi izabrane karte.").arg(SpokenName(move.card)),
+          Urgency::Assertive);
       return;
     case MoveResult::LayDown:
       say(human ? QStringLiteral("Spustili ste na sto: %1.").arg(SpokenName(move.card))
@@ -88,7 +171,6 @@ void Announcer::OnMove(const MoveEvent& move) {
     }
   }
 }
-
 void Announcer::OnPassEnd(const PassEndEvent& end) {
   const Side human = Side::Covek;
   const Side machine = Side::Machina;
@@ -110,7 +192,7 @@ void Announcer::OnPassEnd(const PassEndEvent& end) {
               .arg(name(machine))
               .arg(end.totals[1]);
   m_passStart = end.totals;
-  say(text);
+  say(text, Urgency::Assertive);
 }
 
 void Announcer::OnGameOver(const GameOverEvent& over) {
@@ -119,7 +201,8 @@ void Announcer::OnGameOver(const GameOverEvent& over) {
           .arg(name(Side::Covek))
           .arg(over.totals[0])
           .arg(name(Side::Machina))
-          .arg(over.totals[1]));
+          .arg(over.totals[1]),
+      Urgency::Assertive);
 }
 
 }  // namespace zemrik

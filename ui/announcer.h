@@ -1,12 +1,27 @@
 #pragma once
 // Tells a screen reader what happens at the table that no focus change
 // reveals: the machine's announced capture and its move, a refused
-// selection, the human's own moves, a new deal, the end of a pass with its
-// points, the winner and the hint. Each text becomes the name of a status
-// object in the table window (its change is an accessibility event a screen
-// reader can speak), and, where Qt has them, an announcement event as well.
-// The texts are given in the order the game makes them.
+// selection, the human's own moves, a new deal and the end of one, the end
+// of a pass with its points, the winner, the hint and, asked for by key,
+// where the game stands. The texts are given in the order the game makes
+// them.
+//
+// How a text reaches speech depends on Qt. From Qt 6.8 on it is an
+// announcement event, polite or assertive. Before that Qt has no event a
+// screen reader speaks for an object without focus: a renamed object is
+// dropped unless it has the focus, and the bridge ignores alerts. What is
+// spoken is an object with the notification role that shows up; so each text
+// gets a new one, under the status object, and is shown. One object re-used
+// for every text would lose a text that follows another within a moment,
+// since a screen reader drops a queued event that a newer identical one
+// replaces. These objects cannot tell polite from assertive. The status
+// object keeps the latest text as its name as well, for reading on demand.
+//
+// With ZEMRIK_ANNOUNCE_LOG naming a file, every text is also appended to it,
+// one a line, so that a test can compare what a screen reader spoke with
+// what the game said.
 
+#include <QFile>
 #include <QObject>
 #include <QStringList>
 
@@ -22,19 +37,27 @@ struct Hint;
 class Announcer : public QObject, public GameObserver {
   Q_OBJECT
  public:
+  enum class Urgency { Polite, Assertive };
+
   // `board` is the status object; it paints nothing.
   Announcer(Desktop& desktop, QWidget* board);
 
-  void say(const QString& text);
+  void say(const QString& text, Urgency urgency = Urgency::Polite);
   void sayHint(CardId card, const Hint* hint);
+  // Deal and pass, whose turn it is, the cards in the hands, the totals.
+  void sayWhereTheGameStands();
+  QString whereTheGameStands() const;
 
   QWidget* board() const { return m_board; }
   // The last text, and every text so far in the order given.
   const QString& last() const { return m_last; }
   const QStringList& history() const { return m_history; }
+  // The notification objects still alive, oldest first (before Qt 6.8).
+  QList<QWidget*> notes() const;
 
   void OnNewGame(const NewGameOptions& options) override;
   void OnDeal(const DealEvent& event) override;
+  void OnDealEnd(const DealEndEvent& event) override;
   void OnCaptureAnnounced(const CaptureAnnouncement& shown) override;
   void OnMove(const MoveEvent& move) override;
   void OnPassEnd(const PassEndEvent& end) override;
@@ -45,12 +68,14 @@ class Announcer : public QObject, public GameObserver {
 
  private:
   QString name(Side side) const;
+  void notify(const QString& text);
 
   Desktop& m_desktop;
   QWidget* m_board;
   QString m_last;
   QStringList m_history;
   Totals m_passStart{};
+  QFile m_log;
 };
 
 }  // namespace zemrik

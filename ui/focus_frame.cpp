@@ -41,8 +41,32 @@ FocusFrameTracker::FocusFrameTracker(QObject* parent) : QObject(parent) {
 
 QRect FocusFrameTracker::FrameRect(const QWidget* target) {
   const QRect r(target->mapTo(target->window(), QPoint(0, 0)), target->size());
-  if (target->size() == kCardSize) return r.adjusted(kInside, kInside, -kInside, -kInside);
-  return r.adjusted(-kOutside, -kOutside, kOutside, kOutside);
+  if (target->size() != kCardSize) return r.adjusted(-kOutside, -kOutside, kOutside, kOutside);
+  // A card partly under the cards stacked above it (a fanned hand): a frame
+  // of the whole card would run over the next card and over this card's
+  // rank in its corner, and one could not tell which card it belongs to.
+  // It goes around the part of the card that shows instead, outside it.
+  QRect shown = target->geometry();
+  bool covered = false;
+  const QObjectList& siblings = target->parentWidget()->children();
+  for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(target)) + 1; i < siblings.size(); ++i) {
+    const auto* above = qobject_cast<const QWidget*>(siblings.at(i));
+    if (!above || above->isHidden() || above->size() != kCardSize) continue;
+    const QRect a = above->geometry();
+    if (!a.intersects(shown)) continue;
+    covered = true;
+    if (a.left() > shown.left()) {
+      shown.setRight(std::min(shown.right(), a.left() - 1));
+    } else if (a.right() < shown.right()) {
+      shown.setLeft(std::max(shown.left(), a.right() + 1));
+    }
+  }
+  if (!covered || shown.width() < 2 * kPenWidth) return r.adjusted(kInside, kInside, -kInside, -kInside);
+  const QRect inWindow(target->parentWidget()->mapTo(target->window(), shown.topLeft()), shown.size());
+  // Outside on the three free sides; the fourth edge on the card's own
+  // strip, where the next card begins.
+  const bool cutRight = shown.right() < target->geometry().right();
+  return inWindow.adjusted(cutRight ? -kOutside : 0, -kOutside, cutRight ? 0 : kOutside, kOutside);
 }
 
 const QWidget* FocusFrameTracker::visibleFrame() const {

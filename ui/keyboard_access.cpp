@@ -1,6 +1,8 @@
 #include "ui/keyboard_access.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QPointer>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -47,6 +49,41 @@ void HideDecoration(QWidget* window) {
       HideAlways(f);
     }
   }
+}
+
+// The pace slider as a screen reader reads it: in seconds, the value the
+// dialog shows beside it, not the milliseconds the slider counts.
+class PaceAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit PaceAccessible(QSlider* slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QVariant currentValue() const override { return Shown(slider()->value()); }
+  void setCurrentValue(const QVariant& value) override {
+    slider()->setValue(qRound(value.toDouble() * 1000));
+  }
+  QVariant maximumValue() const override { return Shown(slider()->maximum()); }
+  QVariant minimumValue() const override { return Shown(slider()->minimum()); }
+  QVariant minimumStepSize() const override { return 0.1; }
+
+ private:
+  QSlider* slider() const { return static_cast<QSlider*>(widget()); }
+  // As the label beside the slider: tenths of a second, the rest dropped.
+  static double Shown(int ms) { return (ms / 100) / 10.0; }
+};
+
+QPointer<QSlider>& PaceSlider() {
+  static QPointer<QSlider> slider;
+  return slider;
+}
+
+QAccessibleInterface* PaceFactory(const QString&, QObject* object) {
+  if (object && object == PaceSlider().data()) return new PaceAccessible(PaceSlider().data());
+  return nullptr;
 }
 
 // Every widget of `window` the keyboard can reach now.
@@ -126,6 +163,16 @@ void KeyboardAccess::setUpDialogs() {
   HideAlways(game->findChild<QWidget*>("GroupBox3"));
   HideAlways(game->findChild<QWidget*>("Label2"));
   game->trackBar()->setAccessibleName(QStringLiteral("Brzina igre"));
+  static const bool paceFactory = [] {
+    QAccessible::installFactory(PaceFactory);
+    return true;
+  }();
+  (void)paceFactory;
+  PaceSlider() = game->trackBar();
+  if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(game->trackBar());
+      made && !dynamic_cast<PaceAccessible*>(made)) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  }
 
   BackDialog* back = m_desktop.backDialog();
   for (int k = 1; k <= BackDialog::kPlaces; ++k) {
@@ -253,6 +300,10 @@ bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event) {
       auto* key = static_cast<QKeyEvent*>(event);
       const KeyCommand command = CommandForKey(*key);
       if (command == KeyCommand::None) break;
+      if ((command == KeyCommand::NextControl || command == KeyCommand::PreviousControl) &&
+          tabPastUnchosenRadios(static_cast<QWidget*>(watched), event)) {
+        return true;
+      }
       if (handleKey(static_cast<QWidget*>(watched), command, *key)) {
         event->accept();
         return true;
@@ -262,6 +313,9 @@ bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
       m_frame->mouseUsed();
+      break;
+    case QEvent::Show:
+      if (watched == m_desktop.backDialog()) focusBackInUse();
       break;
     case QEvent::FocusIn:
       if (auto* radio = qobject_cast<QRadioButton*>(watched)) {
@@ -355,6 +409,52 @@ bool KeyboardAccess::handleDialogKey(QWidget* window, QWidget* focus, KeyCommand
     default:
       return false;
   }
+}
+
+bool KeyboardAccess::tabPastUnchosenRadios(QWidget* target, QEvent* event) {
+  // Tab into a group of radio buttons stops at the chosen one. Moving the
+  // focus on from a radio button once Tab has landed on it is too late: a
+  // screen reader has already been told of that one and speaks it while the
+  // focus is on the chosen one. So for this one key the radio buttons not
+  // chosen are not Tab stops, and Qt's own Tab moves straight to the
+  // choice; arrow keys still walk the group.
+  if (m_inTab || !target->isWidgetType()) return false;
+  QWidget* window = target->window();
+  if (!ours(window) || window == m_desktop.tableWindow()) return false;
+  QList<QPair<QRadioButton*, Qt::FocusPolicy>> skipped;
+  for (QRadioButton* radio : window->findChildren<QRadioButton*>()) {
+    if (radio->isChecked() || !radio->autoExclusive() || radio->hasFocus()) continue;
+    bool groupHasChoice = false;
+    for (QRadioButton* other :
+         radio->parentWidget()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+      groupHasChoice = groupHasChoice || (other->isChecked() && other->autoExclusive() &&
+                                          other->isVisible() && other->isEnabled());
+    }
+    if (!groupHasChoice || !(radio->focusPolicy() & Qt::TabFocus)) continue;
+    skipped.append({radio, radio->focusPolicy()});
+    radio->setFocusPolicy(Qt::ClickFocus);
+  }
+  if (skipped.isEmpty()) return false;
+  m_inTab = true;
+  QCoreApplication::sendEvent(target, event);
+  m_inTab = false;
+  for (const auto& [radio, policy] : skipped) radio->setFocusPolicy(policy);
+  return true;
+}
+
+void KeyboardAccess::focusBackInUse() {
+  // Before the dialog picks its first control: left to Qt, the focus would
+  // land on the first back, and Enter, meant as OK, would choose it.
+  BackDialog* back = m_desktop.backDialog();
+  const int inUse = m_desktop.engine().cardBack();
+  for (int k = 1; k <= BackDialog::kPlaces; ++k) {
+    if (back->backNumber(k) == inUse) {
+      back->back(k)->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+  // The back in use is not among those shown: OK, which keeps it.
+  back->okButton()->setFocus(Qt::OtherFocusReason);
 }
 
 bool KeyboardAccess::enterGroupAtChoice(QRadioButton* radio, Qt::FocusReason reason) {

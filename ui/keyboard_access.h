@@ -43,6 +43,8 @@ class KeyboardAccess : public QObject {
   bool handleDialogKey(QWidget* window, QWidget* focus, KeyCommand command);
   void cycleWindows(QWidget* from, bool forward);
   bool enterGroupAtChoice(QRadioButton* radio, Qt::FocusReason reason);
+  void focusBackInUse();
+  bool tabPastUnchosenRadios(QWidget* target, QEvent* event);
   bool ours(const QWidget* window) const;
   void setUpToolbar();
   void setUpDialogs();
@@ -55,6 +57,7 @@ class KeyboardAccess : public QObject {
   std::unique_ptr<Announcer> m_announcer;
   TableKeys* m_table = nullptr;  // a child of the table window
   int m_describedOverflow = 0;
+  bool m_inTab = false;  // a Tab sent on by tabPastUnchosenRadios
 };
 
 }  // namespace zemrik

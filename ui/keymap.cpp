@@ -9,11 +9,12 @@ namespace {
 constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
 constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
 
-// The Cyrillic letters on the keys of P, S and O of the Serbian layout; Qt
+// The Cyrillic letters on the keys of P, S, O and I of the Serbian layout; Qt
 // reports a letter key by its upper-case character.
 constexpr int kCyrillicPe = 0x041F;
 constexpr int kCyrillicEs = 0x0421;
 constexpr int kCyrillicO = 0x041E;
+constexpr int kCyrillicI = 0x0418;
 
 constexpr KeyBinding kBindings[] = {
     {Qt::Key_Tab, kNone, KeyCommand::NextControl, "Tab"},
@@ -40,6 +41,10 @@ constexpr KeyBinding kBindings[] = {
     {Qt::Key_O, kShift, KeyCommand::Reveal, ""},
     {kCyrillicO, kNone, KeyCommand::Reveal, ""},
     {kCyrillicO, kShift, KeyCommand::Reveal, ""},
+    {Qt::Key_I, kNone, KeyCommand::Status, "I"},
+    {Qt::Key_I, kShift, KeyCommand::Status, ""},
+    {kCyrillicI, kNone, KeyCommand::Status, ""},
+    {kCyrillicI, kShift, KeyCommand::Status, ""},
     {Qt::Key_Escape, kNone, KeyCommand::Cancel, "Esc"},
     {Qt::Key_F6, kNone, KeyCommand::NextWindow, "F6"},
     {Qt::Key_F6, kShift, KeyCommand::PreviousWindow, "Shift+F6"},

@@ -25,6 +25,7 @@ enum class KeyCommand {
   Hint,     // S, the menu key, Shift+F10: the hint for the focused hand card
   Deal,     // P: "Podeli"
   Reveal,   // O: "Otvori karte", once it is on the table
+  Status,   // I: where the game stands, told to a screen reader
   Cancel,   // Esc: unselect the table cards; closes the help window
   NextWindow,      // F6: the next window of the game
   PreviousWindow,  // Shift+F6

@@ -143,6 +143,13 @@ void ScoreWindow::editName(Side side) {
   dialog->setSide(side);
   dialog->exec();
   refresh();
+  // Back where the name was asked for: left alone, the platform activates
+  // whichever window it likes, mostly the toolbar.
+  if (isVisible()) {
+    raise();
+    activateWindow();
+    nameLabel(side)->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void ScoreWindow::changeEvent(QEvent* event) {

@@ -312,6 +312,9 @@ bool TableKeys::handle(KeyCommand command) {
     case KeyCommand::Reveal:
       if (engine.revealMode()) press(revealButton());
       return true;
+    case KeyCommand::Status:
+      m_announcer.sayWhereTheGameStands();
+      return true;
     case KeyCommand::Cancel:
       if (engine.model().CurrentTurn == Side::Covek) {
         for (int k = 1; k <= kMaxTableSlots; ++k) {

@@ -37,6 +37,7 @@ class InvariantChecker : public GameObserver {
   int moves = 0;
   int passes = 0;
   int restsBeyondTheEighthSlot = 0;  // pass ends with overflow cards worth points
+  int dealEnds = 0;
 
   void OnNewGame(const NewGameOptions& o) override {
     m_earned = {0, 0};
@@ -59,7 +60,9 @@ class InvariantChecker : public GameObserver {
     } else {
       EXPECT_EQ(e.lead, m_passLead) << "the leader of a pass leads all its deals";
       EXPECT_TRUE(e.deck.empty());
+      EXPECT_EQ(m_dealEnded, e.deal - 1) << "every deal but a pass's last is reported ended";
     }
+    m_dealEnded = 0;
     m_next = e.lead;
     CheckCards();
     Snapshot();
@@ -109,6 +112,21 @@ class InvariantChecker : public GameObserver {
     Snapshot();
   }
 
+  void OnDealEnd(const DealEndEvent& e) override {
+    const TableModel& m = m_engine.model();
+    EXPECT_EQ(e.pass, m.PassNumber);
+    EXPECT_EQ(e.deal, m.DealNumber);
+    EXPECT_LT(e.deal, 4) << "the fourth deal ends the pass instead";
+    EXPECT_EQ(m_dealEnded, 0) << "a deal ends once";
+    for (int k = 1; k <= 6; ++k) {
+      EXPECT_FALSE(m.hand(Side::Covek, k).inPlay());
+      EXPECT_FALSE(m.hand(Side::Machina, k).inPlay());
+    }
+    EXPECT_TRUE(m.DealAllowed);
+    m_dealEnded = e.deal;
+    ++dealEnds;
+  }
+
   void OnPassEnd(const PassEndEvent& e) override {
     ++passes;
     // The rest: whatever lies on the table, in any slot, goes to the last
@@ -132,6 +150,7 @@ class InvariantChecker : public GameObserver {
     EXPECT_EQ(e.restPoints, rest);
     if (humanCards != 26) m_earned[humanCards > 26 ? 0 : 1] += 3;
     m_earned[restTo == Side::Covek ? 0 : 1] += rest;
+    EXPECT_EQ(m_dealEnded, 0) << "no deal end before a pass's end";
     EXPECT_EQ(e.totals, m_earned);
     EXPECT_EQ(Sheet(), m_earned);
     EXPECT_EQ(e.humanCards > 26, e.majority == Majority::Covek);
@@ -208,6 +227,7 @@ class InvariantChecker : public GameObserver {
   int m_humanCards = 0;
   std::optional<Side> m_lastCapturer;
   std::optional<Side> m_passLead;
+  int m_dealEnded = 0;  // the deal reported ended since the last deal began
   Side m_first = Side::Covek;
   Side m_next = Side::Covek;
 };
@@ -242,6 +262,7 @@ TEST_P(SelfPlayInvariants, HoldAfterEveryMove) {
   if (std::string(c.human) == "random") {
     EXPECT_GT(checker.restsBeyondTheEighthSlot, 0) << "no pass ended with points beyond slot 8";
   }
+  EXPECT_EQ(checker.dealEnds, checker.passes * 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,11 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "model/card_names.h"
 #include "ui/access.h"
 #include "ui/announcer.h"
+#include "ui/card_art.h"
 #include "ui/back_dialog.h"
 #include "ui/dialogs.h"
 #include "ui/focus_frame.h"
@@ -160,6 +163,8 @@ class KeyboardTest : public QObject {
   void screenReaderFollowsTheMachine();
   void everyWindowAndControlHasAName();
   void announcementsOfAPassAndTheWinner();
+  void eachAnnouncementIsANewNotification();
+  void statusKeyTellsWhereTheGameStands();
   void newGameDialogByKeys();
   void backDialogByKeys();
   void exitAndAboutByKeys();
@@ -217,10 +222,21 @@ void KeyboardTest::wholeDealByKeys() {
     QVERIFY(!h.model().hand(Side::Covek, k).inPlay());
     QVERIFY(!h.model().hand(Side::Machina, k).inPlay());
   }
+  // Both hands empty: the deal's end was told, and the key I tells it again.
+  const QString dealEnd("Kraj deljenja 1. Ruke su prazne, P deli dalje.");
+  QCOMPARE(Access(h).announcer().last(), dealEnd);
+  QVERIFY(Press(Qt::Key_I));
+  const ScoreSheet& sheet = h.engine().sheet();
+  QCOMPARE(Access(h).announcer().last(),
+           QString("Krug 1, deljenje 1. Ruke su prazne, P deli. Karte u ruci: Covek 0, Masina 0. "
+                   "Ukupno: Covek %1, Masina %2.")
+               .arg(sheet.Total(Side::Covek))
+               .arg(sheet.Total(Side::Machina)));
   QVERIFY(Press(Qt::Key_P));
   QCOMPARE(t->windowTitle(), QString("Zemrik - deljenje: 2"));
 
   const QStringList& said = Access(h).announcer().history();
+  QCOMPARE(said.count(dealEnd), 1);
   QVERIFY(said.contains("Izbor odbijen: devetka karo ne nosi izabrane karte."));
   const qsizetype refused = said.indexOf("Izbor odbijen: devetka karo ne nosi izabrane karte.");
   const qsizetype taken = said.indexOf("Odneli ste: petica herc, trojka pik, osmica karo. Bodovi: 0.");
@@ -364,6 +380,32 @@ void KeyboardTest::focusFrameOnlyForTheKeyboard() {
     }
     QVERIFY(black.isValid() && white.isValid());
     QCOMPARE(PixelAt(image, QPoint(card.left() - 1, card.center().y())), ColourFromBgr(kClYellow));
+  }
+
+  // On the fanned hand: around the strip of the card that shows, over
+  // neither the next card nor the card's own rank in its top left corner.
+  QVERIFY(TabTo(t->humanSlot(1)));
+  const QRect first = t->humanSlot(1)->geometry();
+  const QRect second = t->humanSlot(2)->geometry();
+  QVERIFY2(first.intersects(second), "the hand is fanned");
+  const QRect around = frame.visibleFrame()->geometry();
+  QVERIFY2(around.right() < second.left() + kCardSize.width() / 8, qPrintable(QString::number(around.right())));
+  QVERIFY(around.left() < first.left() && around.top() < first.top());
+  QVERIFY(around.bottom() > first.bottom());
+  // Drawn: the rank's corner and the next card keep their own pixels.
+  const QImage framed = t->grab().toImage();
+  frame.mouseUsed();
+  QVERIFY(!frame.visibleFrame());
+  const QImage plain = t->grab().toImage();
+  frame.keyboardUsed();
+  const QRect rank(first.left() + 1, first.top() + 1, 18, 34);
+  const QRect next(second.left() + kCardSize.width() / 8, second.top() + 1, 4, kCardSize.height() - 2);
+  for (const QRect& kept : {rank, next}) {
+    for (int y = kept.top(); y <= kept.bottom(); ++y) {
+      for (int x = kept.left(); x <= kept.right(); ++x) {
+        QCOMPARE(PixelAt(framed, QPoint(x, y)), PixelAt(plain, QPoint(x, y)));
+      }
+    }
   }
 
   // A mouse press anywhere hides it; the next key brings it back.
@@ -669,8 +711,116 @@ void KeyboardTest::announcementsOfAPassAndTheWinner() {
   QCOMPARE(CurrentAccessInfo(Access(h).announcer().board()).role, QAccessible::StatusBar);
 }
 
+void KeyboardTest::eachAnnouncementIsANewNotification() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString log = dir.filePath("najave.txt");
+  qputenv("ZEMRIK_ANNOUNCE_LOG", log.toUtf8());
+  Harness h;
+  qunsetenv("ZEMRIK_ANNOUNCE_LOG");
+  KnownDeal(h);
+  TableWindow* t = h.table();
+  Announcer& announcer = Access(h).announcer();
+  // A lay-down, and the machine's answer a moment later.
+  QTest::mouseClick(t->humanSlot(6), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(h.model().CurrentTurn == Side::Covek && !h.engine().machinePending(), 5000);
+  const QStringList said = announcer.history();
+  QVERIFY(said.size() >= 3);
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+  // Each text its own notification object, shown, named by the text, in the
+  // order said: a screen reader speaks an object that shows up, and drops
+  // an event for an object it has just heard of.
+  const QList<QWidget*> notes = announcer.notes();
+  QCOMPARE(notes.size(), said.size());
+  for (qsizetype i = 0; i < notes.size(); ++i) {
+    QAccessibleInterface* iface = Iface(notes.at(i));
+    QCOMPARE(iface->role(), QAccessible::Notification);
+    QCOMPARE(iface->text(QAccessible::Name), said.at(i));
+    QVERIFY(notes.at(i)->isVisible());
+    QVERIFY(!iface->state().invisible);
+  }
+  QCOMPARE(QSet<QWidget*>(notes.begin(), notes.end()).size(), notes.size());
+  QCOMPARE(AccessChildren(announcer.board()).size(), notes.size());
+  // A long burst keeps the newest few, not an ever-growing list.
+  for (int i = 0; i < 40; ++i) announcer.say(QString("Najava %1.").arg(i));
+  const QList<QWidget*> kept = announcer.notes();
+  QVERIFY(kept.size() >= 2 && kept.size() <= 16);
+  QCOMPARE(Iface(kept.last())->text(QAccessible::Name), QString("Najava 39."));
+  QCOMPARE(Iface(kept.at(kept.size() - 2))->text(QAccessible::Name), QString("Najava 38."));
+#endif
+  // The status object still holds the last text.
+  QCOMPARE(Iface(announcer.board())->text(QAccessible::Name), announcer.last());
+
+  // The log a test compares a screen reader's speech with: every text, in order.
+  QFile file(log);
+  QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+  const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+  QCOMPARE(lines, announcer.history());
+}
+
+void KeyboardTest::statusKeyTellsWhereTheGameStands() {
+  Harness h;
+  QCOMPARE(Access(h).announcer().whereTheGameStands(),
+           QString("Igra jos nije pocela. Novu igru pocinje Nova Igra."));
+  KnownDeal(h);
+  TableWindow* t = h.table();
+  QVERIFY(MakeActive(t));
+  const Announcer& announcer = Access(h).announcer();
+  // On both layouts, with or without Shift.
+  struct Case {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  for (const Case& c : {Case{Qt::Key_I, Qt::NoModifier}, Case{0x0418, Qt::NoModifier},
+                        Case{Qt::Key_I, Qt::ShiftModifier}}) {
+    const qsizetype before = announcer.history().size();
+    QVERIFY(Press(c.key, c.modifiers));
+    QCOMPARE(announcer.history().size(), before + 1);
+    QCOMPARE(announcer.last(), QString("Krug 1, deljenje 1. Na potezu: Covek. Karte u ruci: Covek 6, Masina 6. "
+                                       "Ukupno: Covek 0, Masina 0."));
+  }
+  // The hand changes as cards are played.
+  QTest::mouseClick(t->humanSlot(6), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(h.model().CurrentTurn == Side::Covek && !h.engine().machinePending(), 5000);
+  QVERIFY(MakeActive(t));
+  QVERIFY(Press(Qt::Key_I));
+  QVERIFY2(announcer.last().startsWith("Krug 1, deljenje 1. Na potezu: Covek. Karte u ruci: Covek 5, Masina 5. "),
+           qPrintable(announcer.last()));
+  // The help names the key.
+  QFile help(ZEMRIK_HELP_SOURCE);
+  QVERIFY(help.open(QIODevice::ReadOnly));
+  QVERIFY(QString::fromUtf8(help.readAll()).contains("<tr><td>I</td><td>"));
+}
+
+namespace {
+
+// Every radio button that Tab or Shift+Tab gave the focus, and whether it
+// was the chosen one of its group then: a screen reader speaks each.
+class TabbedRadios : public QObject {
+ public:
+  QList<QPair<QString, bool>> seen;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      const auto reason = static_cast<QFocusEvent*>(event)->reason();
+      if (auto* radio = qobject_cast<QRadioButton*>(watched);
+          radio && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+        seen.append({radio->text(), radio->isChecked()});
+      }
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
 void KeyboardTest::newGameDialogByKeys() {
   Harness h;
+  TabbedRadios tabbed;
+  qApp->installEventFilter(&tabbed);
+  auto stopWatching = qScopeGuard([&tabbed] { qApp->removeEventFilter(&tabbed); });
   QVERIFY(MakeActive(h.toolbar()));
   NewGameDialog* d = h.d().newGameDialog();
   // Escape keeps its meaning: "Odustani".
@@ -716,6 +866,22 @@ void KeyboardTest::newGameDialogByKeys() {
   QCOMPARE(h.model().CurrentTurn, std::optional<Side>(Side::Machina));
   QVERIFY(h.engine().geniusSelected());
   QCOMPARE(h.model().catalogue.faceDesign(), FaceDesign::Spil2);
+  // The pace slider reads as the seconds shown beside it.
+  QAccessibleValueInterface* pace = Iface(d->trackBar())->valueInterface();
+  QVERIFY(pace);
+  QCOMPARE(Iface(d->trackBar())->text(QAccessible::Name), QString("Brzina igre"));
+  QCOMPARE(pace->minimumValue().toDouble(), 0.5);
+  QCOMPARE(pace->maximumValue().toDouble(), 2.0);
+  for (int ms : {500, 1000, 1250, 1999, 2000}) {
+    d->trackBar()->setValue(ms);
+    QCOMPARE(pace->currentValue().toDouble(), QLocale().toDouble(d->paceLabel()->text()));
+  }
+  pace->setCurrentValue(1.5);
+  QCOMPARE(d->trackBar()->value(), 1500);
+  // Tab never stopped, not even for a moment, on a level or a first player
+  // that was not the choice.
+  QVERIFY(!tabbed.seen.isEmpty());
+  for (const auto& [text, chosen] : tabbed.seen) QVERIFY2(chosen, qPrintable(text));
 }
 
 void KeyboardTest::backDialogByKeys() {
@@ -724,13 +890,29 @@ void KeyboardTest::backDialogByKeys() {
   QVERIFY(Press(Qt::Key_Right));
   QCOMPARE(Focus(), h.toolbar()->button(4));
   BackDialog* b = h.d().backDialog();
+  QTRY_VERIFY(h.engine().cardBack() != 0);
   const int before = h.engine().cardBack();
+  QCOMPARE(before, kDefaultCardBack);
+  // The dialog opens on the back in use: Enter meant as OK keeps it.
   WhileModal(
       b, [] { Press(Qt::Key_Return); },
-      [b] {
-        QCOMPARE(Focus(), b->back(1));
-        QVERIFY(Press(Qt::Key_Right));
+      [b, before] {
+        QCOMPARE(Focus(), b->back(before));
+        QVERIFY(Press(Qt::Key_Return));
+      });
+  QCOMPARE(b->result(), kResultOk);
+  QCOMPARE(h.engine().cardBack(), before);
+
+  QVERIFY(MakeActive(h.toolbar()));
+  WhileModal(
+      b, [] { Press(Qt::Key_Return); },
+      [b, before] {
+        QCOMPARE(Focus(), b->back(before));
+        QVERIFY(Press(Qt::Key_Up));
+        QCOMPARE(Focus(), b->back(before - 4));
         QVERIFY(Press(Qt::Key_Down));
+        QVERIFY(Press(Qt::Key_Left));
+        QVERIFY(Press(Qt::Key_Left));
         QCOMPARE(Focus(), b->back(6));
         QVERIFY(Press(Qt::Key_Space));
         QCOMPARE(b->marked(), std::optional<int>(6));
@@ -759,6 +941,7 @@ void KeyboardTest::backDialogByKeys() {
   WhileModal(
       b, [] { Press(Qt::Key_Return); },
       [b] {
+        QCOMPARE(Focus(), b->back(3));
         QVERIFY(Press(Qt::Key_Space));
         QVERIFY(TabTo(b->cancelButton()));
         QVERIFY(Press(Qt::Key_Return));
@@ -859,6 +1042,9 @@ void KeyboardTest::toolbarWindowsAndNamesByKeys() {
         QVERIFY(Press(Qt::Key_Return));
       });
   QCOMPARE(h.engine().sheet().Name(Side::Machina), std::string("Pera"));
+  // Back on the score sheet, at the name, not on the toolbar.
+  QTRY_VERIFY(score->isActiveWindow());
+  QCOMPARE(Focus(), score->nameLabel(Side::Machina));
   QCOMPARE(Iface(score->nameLabel(Side::Machina))->text(QAccessible::Name), QString("Pera"));
 
   // "Pomoc" opens the help; Escape closes it.
