@@ -69,10 +69,8 @@ void Desktop::createRemainingWindows(std::uint64_t seed, bool requestFramesNow) 
   m_newGame = std::make_unique<NewGameDialog>(*this);
   // Every message of the game answers a move or a timer of the table.
   m_messages.setParent(m_table.get());
-  // The side windows belong to the table: they float over it, not over
-  // the toolbar or the help, and the window manager takes them along when
-  // it minimises the table.
-  for (QWidget* w : sideWindows()) w->setParent(m_table.get(), w->windowFlags());
+  // The side windows belong to the table (see eventFilter).
+  for (QWidget* w : sideWindows()) w->installEventFilter(this);
   if (requestFramesNow) requestFrames();
   m_access = std::make_unique<KeyboardAccess>(*this);
   refresh();
@@ -86,6 +84,22 @@ void Desktop::requestFrames() {
            m_exitDialog.get(), m_about.get(), m_backDialog.get(), m_nameDialog.get()}) {
     if (w && !w->isVisible()) WindowFrames::shared().request(w);
   }
+}
+
+bool Desktop::eventFilter(QObject* watched, QEvent* event) {
+  // A side window is transient for the table, from before the window
+  // manager first sees it: it floats over the table, not over the toolbar
+  // or the help, and goes when the table is minimised. Set as it shows, so
+  // that start-up makes no platform window early; a widget parent would
+  // make the table own the window.
+  if (event->type() == QEvent::Show && m_table) {
+    auto* w = static_cast<QWidget*>(watched);
+    m_table->winId();
+    if (QWindow* window = w->windowHandle(); window && window->transientParent() != m_table->windowHandle()) {
+      window->setTransientParent(m_table->windowHandle());
+    }
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void Desktop::onTimerFired(TimerId id) {

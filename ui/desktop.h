@@ -117,6 +117,7 @@ class Desktop : public QObject {
   void setShuttingDown() { m_shuttingDown = true; }
 
  private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void onTimerFired(TimerId id);
   void onFrameReported(QWidget* w);
   QRect workArea() const;

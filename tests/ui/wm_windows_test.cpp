@@ -261,13 +261,11 @@ int ReadablePixels(const QImage& picture, const QColor& background) {
 // strokes that read on `background`.
 void CheckReadable(QWidget* w, const QColor& background, QRect area = QRect()) {
   const QImage picture = w->grab(area.isNull() ? w->rect() : area).toImage();
+  const auto* button = qobject_cast<FlatButton*>(w);
+  const auto* label = qobject_cast<QLabel*>(w);
+  const QString text = button ? button->caption() : label ? label->text() : QString();
   QVERIFY2(ReadablePixels(picture, background) >= 8,
-           qPrintable(QStringLiteral("%1 \"%2\" does not read on %3")
-                          .arg(w->objectName(),
-                               qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
-                               : qobject_cast<FlatButton*>(w) ? qobject_cast<FlatButton*>(w)->caption()
-                                                              : QString(),
-                               background.name())));
+           qPrintable(QStringLiteral("%1 \"%2\" does not read on %3").arg(w->objectName(), text, background.name())));
 }
 
 }  // namespace
@@ -573,6 +571,7 @@ void WmWindowsTest::textsReadOnTheChosenBackground() {
     for (bool hot : {false, true}) {
       b->setHot(hot);
       CheckReadable(b, colour, QRect(0, 40, b->width(), b->height() - 40));
+      if (QTest::currentTestFailed()) return;
       // The hot caption stays apart from the cold ones.
       if (hot) QVERIFY(b->ink() != h.toolbar()->button(n == 1 ? 2 : 1)->ink());
       b->setHot(false);
@@ -585,6 +584,7 @@ void WmWindowsTest::textsReadOnTheChosenBackground() {
     CheckReadable(score->rowLabel(s, 1), colour);
     score->totalLabel(s)->setText("104");
     CheckReadable(score->totalLabel(s), colour);
+    if (QTest::currentTestFailed()) return;
   }
   // The new-game dialog's question and its two buttons.
   NewGameDialog* dialog = h.d().newGameDialog();
