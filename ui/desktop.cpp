@@ -187,7 +187,9 @@ void Desktop::tableStateChanged() {
     m_hiddenWithTable.clear();
     dockSideWindows();
     for (const QPointer<QWidget>& w : back) {
-      if (w) w->show();
+      // One the player put away meanwhile with its toggle stays away.
+      const int toggle = w == m_pile.get() ? 6 : w == m_score.get() ? 7 : 8;
+      if (w && m_toolbar && m_toolbar->toggle(toggle)->isChecked()) w->show();
     }
   }
 }

@@ -716,6 +716,16 @@ void WmWindowsTest::sideWindowsMinimisedWithTheTable() {
   QVERIFY(!last->isVisible());
   COMPARE_STEADY(Frame(pile).right() + 1 + 2, Frame(table).left());
   COMPARE_STEADY(Frame(score).left(), Frame(table).right() + 1 + 2);
+
+  // Put away with its toggle while the table is minimised, the score sheet
+  // stays away when the table comes back.
+  table->showMinimized();
+  QVERIFY(WaitUntilSteady([&] { return !Viewable(Window(table)) && !Viewable(Window(score)); }));
+  h.toolbar()->toggle(7)->click();
+  table->showNormal();
+  QVERIFY(WaitSettled({table, pile}));
+  QVERIFY(WaitUntilSteady([&] { return !Viewable(Window(score)); }));
+  QVERIFY(!score->isVisible());
 }
 
 void WmWindowsTest::keyboardFocusTakesTheHoverColour_data() {
