@@ -809,6 +809,16 @@ void WmWindowsTest::lastTrickLeavesTheMovedTable() {
     QVERIFY(!Frame(last).intersects(Frame(table)));
   } else {
     COMPARE_STEADY(Frame(last), before);
+    // Nor does the table's activation move it, though Qt counts the window
+    // active along with the table it belongs to.
+    last->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == last->windowHandle(), kWaitMs);
+    MoveFrameTo(last, before.topLeft() + QPoint(0, 60));
+    QVERIFY(WaitSettled({last}));
+    const QRect moved = Frame(last);
+    table->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == table->windowHandle(), kWaitMs);
+    COMPARE_STEADY(Frame(last), moved);
   }
 }
 
