@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QEnterEvent>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -156,33 +157,27 @@ class MessageBox : public QMessageBox {
  public:
   MessageBox(Icon icon, const QString& text, QWidget* over)
       : QMessageBox(icon, QString::fromLatin1(kAppTitle), text, QMessageBox::Ok, over),
-        m_over(over) {}
+        m_over(over) {
+    // The box sizes itself to its layout whenever the layout asks, also
+    // after it was placed; a box merely resized once would shrink back
+    // around a short text and stand off-centre. A row as wide as the
+    // least width keeps every size it takes at least that wide.
+    if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+      const QMargins m = grid->contentsMargins();
+      grid->addItem(new QSpacerItem(kMinMessageWidth - m.left() - m.right(), 0, QSizePolicy::Fixed,
+                                    QSizePolicy::Fixed),
+                    grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+    }
+  }
 
  protected:
   void showEvent(QShowEvent* event) override {
     // The box takes its size here; it is placed after.
     QMessageBox::showEvent(event);
-    keepWide();
     CentreOver(this, m_over);
   }
 
-  bool event(QEvent* event) override {
-    const bool handled = QMessageBox::event(event);
-    // The box sizes itself to its text again whenever its layout asks, after
-    // it was placed: a short text would take it back below the width it was
-    // centred with, and leave it off-centre.
-    if (event->type() == QEvent::LayoutRequest && isVisible() && keepWide()) CentreOver(this, m_over);
-    return handled;
-  }
-
  private:
-  // True when the box had to be widened.
-  bool keepWide() {
-    if (width() >= kMinMessageWidth) return false;
-    setFixedSize(kMinMessageWidth, height());
-    return true;
-  }
-
   QWidget* m_over;
 };
 
