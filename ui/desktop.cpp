@@ -1,12 +1,15 @@
 #include "ui/desktop.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QWindow>
 #include <initializer_list>
 
 #include "ui/back_dialog.h"
 #include "ui/dialogs.h"
 #include "ui/keyboard_access.h"
 #include "ui/new_game_dialog.h"
+#include "ui/placement.h"
 #include "ui/score_window.h"
 #include "ui/side_windows.h"
 #include "ui/startup.h"
@@ -31,9 +34,10 @@ Desktop::~Desktop() {
   m_pile.reset();
   m_about.reset();
   m_backDialog.reset();
+  // The side windows go before the table they belong to.
+  m_lastTrick.reset();
   m_table.reset();
   m_splash.reset();
-  m_lastTrick.reset();
   m_exitDialog.reset();
   m_nameDialog.reset();
   m_toolbar.reset();
@@ -65,6 +69,8 @@ void Desktop::createRemainingWindows(std::uint64_t seed, bool requestFramesNow) 
   m_newGame = std::make_unique<NewGameDialog>(*this);
   // Every message of the game answers a move or a timer of the table.
   m_messages.setParent(m_table.get());
+  // The side windows belong to the table (see eventFilter).
+  for (QWidget* w : sideWindows()) w->installEventFilter(this);
   if (requestFramesNow) requestFrames();
   m_access = std::make_unique<KeyboardAccess>(*this);
   refresh();
@@ -78,6 +84,22 @@ void Desktop::requestFrames() {
            m_exitDialog.get(), m_about.get(), m_backDialog.get(), m_nameDialog.get()}) {
     if (w && !w->isVisible()) WindowFrames::shared().request(w);
   }
+}
+
+bool Desktop::eventFilter(QObject* watched, QEvent* event) {
+  // A side window is transient for the table, from before the window
+  // manager first sees it: it floats over the table, not over the toolbar
+  // or the help, and goes when the table is minimised. Set as it shows, so
+  // that start-up makes no platform window early; a widget parent would
+  // make the table own the window.
+  if (event->type() == QEvent::Show && m_table) {
+    auto* w = static_cast<QWidget*>(watched);
+    m_table->winId();
+    if (QWindow* window = w->windowHandle(); window && window->transientParent() != m_table->windowHandle()) {
+      window->setTransientParent(m_table->windowHandle());
+    }
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void Desktop::onTimerFired(TimerId id) {
@@ -99,22 +121,103 @@ void Desktop::refresh() {
   if (m_access) m_access->refresh();
 }
 
+std::vector<QWidget*> Desktop::sideWindows() const {
+  std::vector<QWidget*> windows;
+  for (QWidget* w : std::initializer_list<QWidget*>{m_pile.get(), m_score.get(), m_lastTrick.get()}) {
+    if (w) windows.push_back(w);
+  }
+  return windows;
+}
+
+QRect Desktop::workArea() const {
+  QScreen* screen = nullptr;
+  if (m_table) screen = QGuiApplication::screenAt(FrameRect(m_table.get()).center());
+  if (!screen && m_table) screen = m_table->screen();
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect();
+}
+
 void Desktop::placePileWindow() {
   if (!m_table || !m_pile) return;
   const QRect t = FrameRect(m_table.get());
-  MoveFrameTo(m_pile.get(), {t.left() - FrameRect(m_pile.get()).width() - 2, t.top()});
+  const int scoreWidth = m_score ? FrameRect(m_score.get()).width() : 0;
+  MoveFrameTo(m_pile.get(),
+              DockBeside(t, FrameRect(m_pile.get()).size(), DockSide::Left, scoreWidth, workArea()));
 }
 
 void Desktop::placeScoreWindow() {
   if (!m_table || !m_score) return;
   const QRect t = FrameRect(m_table.get());
-  MoveFrameTo(m_score.get(), {t.right() + 1 + 2, t.top()});
+  const int pileWidth = m_pile ? FrameRect(m_pile.get()).width() : 0;
+  MoveFrameTo(m_score.get(),
+              DockBeside(t, FrameRect(m_score.get()).size(), DockSide::Right, pileWidth, workArea()));
 }
 
 void Desktop::placeLastTrickWindow() {
   if (!m_score || !m_lastTrick) return;
-  const QRect s = FrameRect(m_score.get());
-  MoveFrameTo(m_lastTrick.get(), {s.left(), s.bottom() + 1 + 2});
+  MoveFrameTo(m_lastTrick.get(),
+              DockBelow(FrameRect(m_score.get()), FrameRect(m_lastTrick.get()).size(), workArea()));
+}
+
+void Desktop::tableMoved() {
+  dockSideWindows();
+  // The last trick stays where the player left it, unless the table has
+  // come to lie under it: then it goes below the score sheet again, as at
+  // its activation, rather than hide the player's cards.
+  if (m_table && m_lastTrick && m_lastTrick->isVisible() &&
+      FrameRect(m_lastTrick.get()).intersects(FrameRect(m_table.get()))) {
+    placeLastTrickWindow();
+  }
+}
+
+void Desktop::tableStateChanged() {
+  if (!m_table) return;
+  // Not every window manager minimises a window's transients with it; the
+  // side windows go with the table and come back with it all the same.
+  const bool minimised = m_table->isMinimized();
+  if (minimised) {
+    for (QWidget* w : sideWindows()) {
+      if (w->isVisible()) {
+        m_hiddenWithTable.push_back(w);
+        w->hide();
+      }
+    }
+  } else if (m_table->isVisible() && !m_hiddenWithTable.empty()) {
+    const std::vector<QPointer<QWidget>> back = std::move(m_hiddenWithTable);
+    m_hiddenWithTable.clear();
+    dockSideWindows();
+    for (const QPointer<QWidget>& w : back) {
+      // One the player put away meanwhile with its toggle stays away.
+      const int toggle = w == m_pile.get() ? 6 : w == m_score.get() ? 7 : 8;
+      if (w && m_toolbar && m_toolbar->toggle(toggle)->isChecked()) w->show();
+    }
+  }
+}
+
+namespace {
+
+constexpr int kHelpMinimumWidth = 360;
+constexpr int kHelpMinimumHeight = 300;
+
+}  // namespace
+
+void Desktop::placeHelpWindow(QWidget* help) {
+  QList<QRect> taken;
+  for (QWidget* w : std::initializer_list<QWidget*>{m_toolbar.get(), m_table.get(), m_pile.get(),
+                                                    m_score.get(), m_lastTrick.get()}) {
+    if (w && w->isVisible() && !w->isMinimized()) taken << FrameRect(w);
+  }
+  QScreen* screen = m_toolbar ? m_toolbar->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  // A little smaller than it likes where that finds it room, but never too
+  // small to read; where there is no such room the window manager places it.
+  const QMargins m = WindowFrames::shared().margins(help);
+  const QSize minimum = QSize(kHelpMinimumWidth, kHelpMinimumHeight).grownBy(m);
+  if (const std::optional<QRect> room =
+          FreeRoom(FrameRect(help).size(), minimum, screen->availableGeometry(), taken)) {
+    help->resize(room->size().shrunkBy(m));
+    MoveFrameTo(help, room->topLeft());
+  }
 }
 
 void Desktop::onFrameReported(QWidget* w) {

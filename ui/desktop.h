@@ -4,10 +4,13 @@
 // they reach each other and the engine through here.
 
 #include <QObject>
+#include <QPointer>
+#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "play/game_engine.h"
 #include "ui/platform.h"
@@ -83,9 +86,21 @@ class Desktop : public QObject {
   // last-trick window 2 pixels below the score sheet. All by the frames the
   // window manager draws around them.
   void dockSideWindows();
+  // Each inside the work area of the table's screen (see DockBeside).
   void placePileWindow();
   void placeScoreWindow();
   void placeLastTrickWindow();
+  // The table moved: the docked windows follow it, and a last-trick window
+  // it now lies under goes below the score sheet.
+  void tableMoved();
+  // The table was minimised or restored: the side windows go and come back
+  // with it.
+  void tableStateChanged();
+  // The help window, before it shows, where it covers no window of the
+  // game, when the screen has room for that.
+  void placeHelpWindow(QWidget* help);
+  // The captured cards, the score sheet and the last trick.
+  std::vector<QWidget*> sideWindows() const;
 
   // Modal boxes go through here so that tests can collect them instead.
   // The game's messages show over the table window, the others over the
@@ -102,8 +117,10 @@ class Desktop : public QObject {
   void setShuttingDown() { m_shuttingDown = true; }
 
  private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void onTimerFired(TimerId id);
   void onFrameReported(QWidget* w);
+  QRect workArea() const;
 
   QString m_settingsPath = QStringLiteral("Zemrik.ini");
   std::int32_t m_background = kClTeal;
@@ -111,6 +128,8 @@ class Desktop : public QObject {
   QtMessages m_messages;
   QtMessages::Sink m_errorSink;
   bool m_shuttingDown = false;
+  // Side windows that were open when the table was minimised.
+  std::vector<QPointer<QWidget>> m_hiddenWithTable;
   std::unique_ptr<GameEngine> m_engine;
 
   std::unique_ptr<ToolbarWindow> m_toolbar;

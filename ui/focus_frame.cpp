@@ -85,6 +85,11 @@ void FocusFrameTracker::mouseUsed() {
   place();
 }
 
+void FocusFrameTracker::alwaysShowIn(QWidget* window) {
+  m_alwaysIn.append(window);
+  place();
+}
+
 void FocusFrameTracker::follow(QWidget* target) {
   if (m_target) m_target->removeEventFilter(this);
   m_target = target;
@@ -112,7 +117,8 @@ bool FocusFrameTracker::eventFilter(QObject* watched, QEvent* event) {
 
 void FocusFrameTracker::place() {
   QWidget* target = m_target;
-  const bool show = m_keyboard && target && !target->isWindow() && target->isVisible();
+  const bool wanted = m_keyboard || (target && m_alwaysIn.contains(target->window()));
+  const bool show = wanted && target && !target->isWindow() && target->isVisible();
   if (!show) {
     if (m_frame) m_frame->hide();
     return;

@@ -7,6 +7,7 @@
 // player who only uses the mouse never sees it.
 
 #include <QFocusFrame>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -28,6 +29,9 @@ class FocusFrameTracker : public QObject {
 
   void keyboardUsed();
   void mouseUsed();
+  // In `window` the frame shows from the start, mouse or not: a window
+  // whose focused button a single Enter presses.
+  void alwaysShowIn(QWidget* window);
   bool keyboardMode() const { return m_keyboard; }
   // The frame while it is shown, else nullptr.
   const QWidget* visibleFrame() const;
@@ -44,6 +48,7 @@ class FocusFrameTracker : public QObject {
   void place();
 
   bool m_keyboard = false;
+  QList<QPointer<QWidget>> m_alwaysIn;
   QPointer<QWidget> m_target;
   QPointer<DashedFocusFrame> m_frame;
 };

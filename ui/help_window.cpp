@@ -63,7 +63,8 @@ QString FindHelpFile(const QStringList& candidates) {
   return {};
 }
 
-HelpWindow* ShowHelpFile(QWidget* parent, const QString& path, const MessageSink& sink) {
+HelpWindow* ShowHelpFile(QWidget* parent, const QString& path, const MessageSink& sink,
+                         const HelpPlacer& place) {
   const auto report = [parent, &sink](const QString& text) {
     if (sink) sink(text);
     else ShowWarningBox(parent, text);
@@ -85,14 +86,15 @@ HelpWindow* ShowHelpFile(QWidget* parent, const QString& path, const MessageSink
     report(QStringLiteral("Datoteka pomoci %1 ne moze da se procita: %2.").arg(path, reason));
     return nullptr;
   }
+  if (place && !window->isVisible()) place(window);
   window->show();
   window->raise();
   window->activateWindow();
   return window;
 }
 
-HelpWindow* ShowHelpContents(QWidget* parent, const MessageSink& sink) {
-  return ShowHelpFile(parent, FindHelpFile(), sink);
+HelpWindow* ShowHelpContents(QWidget* parent, const MessageSink& sink, const HelpPlacer& place) {
+  return ShowHelpFile(parent, FindHelpFile(), sink, place);
 }
 
 }  // namespace zemrik

@@ -44,12 +44,17 @@ QString FindHelpFile(const QStringList& candidates = HelpFileCandidates());
 // pass their own so that nothing blocks.
 using MessageSink = std::function<void(const QString&)>;
 
-// Shows path in the one help window, creating it on first use; with an empty
-// or unreadable path it reports through sink (a message box captioned
-// "RV Zemrik" when sink is empty) and returns nullptr.
-HelpWindow* ShowHelpFile(QWidget* parent, const QString& path, const MessageSink& sink = {});
+// Places a help window that is about to show for the first time.
+using HelpPlacer = std::function<void(QWidget*)>;
+
+// Shows path in the one help window, creating it on first use (placed by
+// `place` before it first shows); with an empty or unreadable path it
+// reports through sink (a message box captioned "RV Zemrik" when sink is
+// empty) and returns nullptr.
+HelpWindow* ShowHelpFile(QWidget* parent, const QString& path, const MessageSink& sink = {},
+                         const HelpPlacer& place = {});
 
 // The toolbar's "Pomoc".
-HelpWindow* ShowHelpContents(QWidget* parent, const MessageSink& sink = {});
+HelpWindow* ShowHelpContents(QWidget* parent, const MessageSink& sink = {}, const HelpPlacer& place = {});
 
 }  // namespace zemrik

@@ -140,6 +140,9 @@ void KeyboardAccess::setUpDialogs() {
   ExitDialog* exit = m_desktop.exitDialog();
   MakeKeyButton(exit->yesButton());
   MakeKeyButton(exit->noButton());
+  // Enter ends the game from the moment the confirmation opens, on "DA":
+  // the player sees where the focus is before any key.
+  m_frame->alwaysShowIn(exit);
 
   AboutBox* about = m_desktop.aboutBox();
   MakeKeyButton(about->findChild<FlatButton*>("SpeedButton1"));

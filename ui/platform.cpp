@@ -1,11 +1,16 @@
 #include "ui/platform.h"
 
+#include <QAbstractButton>
 #include <QEnterEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 #include "ui/window_frames.h"
 
@@ -52,22 +57,88 @@ void CentreOver(QWidget* w, QWidget* over) {
   frames.centre(w, over);
 }
 
+namespace {
+
+// The design colour a widget's text was given, kept so that a new
+// background can draw it again.
+constexpr char kDesignedInk[] = "zemrikDesignedInk";
+
+// Push and tool buttons draw their captions on faces of their own.
+bool OnButtonFace(const QWidget* w) {
+  const auto* b = qobject_cast<const QAbstractButton*>(w);
+  return b && !b->inherits("QRadioButton") && !b->inherits("QCheckBox");
+}
+
+void ApplyTextColour(QWidget* w, const QColor& colour) {
+  // Active and inactive only: a disabled control keeps the greyed look.
+  QPalette p = w->palette();
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+      p.setColor(g, r, colour);
+    }
+  }
+  w->setPalette(p);
+}
+
+void ApplyDesignedInk(QWidget* w) {
+  const QVariant designed = w->property(kDesignedInk);
+  if (!designed.isValid()) return;
+  const QColor colour = ColourFromBgr(designed.toInt());
+  ApplyTextColour(w, OnButtonFace(w) ? colour : ReadableInk(colour, w->palette().color(QPalette::Window)));
+}
+
+double Luminance(const QColor& c) {
+  const auto channel = [](double v) {
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// Near enough in hue and lightness that a hover between them would not show.
+bool Close(const QColor& a, const QColor& b) {
+  const int dr = a.red() - b.red(), dg = a.green() - b.green(), db = a.blue() - b.blue();
+  return dr * dr + dg * dg + db * db < 160 * 160;
+}
+
+}  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableInk(const QColor& designed, const QColor& background, const QColor& other) {
+  if (background.rgb() == ColourFromBgr(kClTeal).rgb()) return designed;
+  if (ContrastRatio(designed, background) >= kReadableContrast) return designed;
+  QColor best;
+  double bestRatio = 0;
+  for (std::int32_t bgr : {0xFFFFFF, kClYellow, kClBlack, kClMaroon}) {
+    const QColor c = ColourFromBgr(bgr);
+    if (other.isValid() && Close(c, other)) continue;
+    const double ratio = ContrastRatio(c, background);
+    if (ratio > bestRatio) {
+      best = c;
+      bestRatio = ratio;
+    }
+  }
+  return best;
+}
+
 void PaintBackground(QWidget* w, std::int32_t bgr) {
   QPalette p = w->palette();
   p.setColor(QPalette::Window, ColourFromBgr(bgr));
   w->setPalette(p);
   w->setAutoFillBackground(true);
+  ApplyDesignedInk(w);
+  for (QWidget* child : w->findChildren<QWidget*>()) {
+    // Another window keeps to its own colour.
+    if (!child->isWindow()) ApplyDesignedInk(child);
+  }
 }
 
 void SetTextColour(QWidget* w, std::int32_t bgr) {
-  // Active and inactive only: a disabled control keeps the greyed look.
-  QPalette p = w->palette();
-  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-      p.setColor(g, r, ColourFromBgr(bgr));
-    }
-  }
-  w->setPalette(p);
+  w->setProperty(kDesignedInk, bgr);
+  ApplyDesignedInk(w);
 }
 
 QString ShortestDecimal(double value, const QLocale& locale) {
@@ -86,13 +157,23 @@ class MessageBox : public QMessageBox {
  public:
   MessageBox(Icon icon, const QString& text, QWidget* over)
       : QMessageBox(icon, QString::fromLatin1(kAppTitle), text, QMessageBox::Ok, over),
-        m_over(over) {}
+        m_over(over) {
+    // The box sizes itself to its layout whenever the layout asks, also
+    // after it was placed; a box merely resized once would shrink back
+    // around a short text and stand off-centre. A row as wide as the
+    // least width keeps every size it takes at least that wide.
+    if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+      const QMargins m = grid->contentsMargins();
+      grid->addItem(new QSpacerItem(kMinMessageWidth - m.left() - m.right(), 0, QSizePolicy::Fixed,
+                                    QSizePolicy::Fixed),
+                    grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+    }
+  }
 
  protected:
   void showEvent(QShowEvent* event) override {
     // The box takes its size here; it is placed after.
     QMessageBox::showEvent(event);
-    if (width() < kMinMessageWidth) setFixedSize(kMinMessageWidth, height());
     CentreOver(this, m_over);
   }
 
@@ -170,9 +251,18 @@ void FlatButton::paintEvent(QPaintEvent*) {
     textRect.setTop(at.y() + size.height());
   }
   p.setFont(font());
-  p.setPen(isEnabled() ? ColourFromBgr(m_hot ? m_hotColour : m_coldColour)
-                       : palette().color(QPalette::Disabled, QPalette::WindowText));
+  p.setPen(isEnabled() ? ink() : palette().color(QPalette::Disabled, QPalette::WindowText));
   p.drawText(textRect, Qt::AlignCenter, m_caption);
+}
+
+QColor FlatButton::ink() const {
+  const QColor background = palette().color(QPalette::Window);
+  const QColor cold = ReadableInk(ColourFromBgr(m_coldColour), background);
+  if (!m_hot) return cold;
+  // Hot and cold alike where the design makes them so (the about box's OK);
+  // else the hot one must still differ from the others.
+  const QColor hot = ColourFromBgr(m_hotColour);
+  return ReadableInk(hot, background, m_hotColour == m_coldColour ? QColor() : cold);
 }
 
 SpeedToggle::SpeedToggle(const QString& caption, QWidget* parent) : QToolButton(parent) {
@@ -226,7 +316,22 @@ void SpeedToggle::paintEvent(QPaintEvent*) {
 HoverGroup::HoverGroup(std::vector<FlatButton*> buttons) : m_buttons(std::move(buttons)) {
   for (FlatButton* b : m_buttons) {
     QObject::connect(b, &ClickLabel::hovered, b, [this, b] { hot(b); });
+    b->installEventFilter(this);
   }
+}
+
+bool HoverGroup::eventFilter(QObject* watched, QEvent* event) {
+  // A key pressed on a button shows which one the keys act on.
+  if (event->type() == QEvent::KeyPress) hot(static_cast<FlatButton*>(watched));
+  if (event->type() == QEvent::FocusIn) {
+    // Only a key moves the focus between these buttons; a dialog giving its
+    // first button the focus as it opens leaves the design's navy alone.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+      hot(static_cast<FlatButton*>(watched));
+    }
+  }
+  return false;
 }
 
 void HoverGroup::hot(const FlatButton* button) const {

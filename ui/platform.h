@@ -54,8 +54,26 @@ void CentreOver(QWidget* w, QWidget* over);
 
 // Fixed client area and a background colour that fills it.
 void SetClientSize(QWidget* w, int width, int height);
+// The window's colour; every text below it given a colour by SetTextColour
+// is drawn again in a colour that reads on it (ReadableInk).
 void PaintBackground(QWidget* w, std::int32_t bgr);
+// The text colour the design gives `w`. Drawn as given wherever it reads on
+// the window's colour; captions on button faces, which the background does
+// not colour, always as given.
 void SetTextColour(QWidget* w, std::int32_t bgr);
+
+// The contrast ratio of two colours by their relative luminance (WCAG 2.x):
+// 1 for equal colours, 21 for black on white.
+double ContrastRatio(const QColor& a, const QColor& b);
+// The colour to draw a text in whose design colour is `designed`, on
+// `background`. A player may choose any background, navy and black
+// included, and a text in navy on navy is gone; so a designed colour that
+// falls below 3:1 gives way to white, yellow, black or maroon, whichever
+// reads best and is not close to `other` (the colour a text beside it is
+// drawn in, so that a hover still shows). On the designed teal every
+// designed colour stays as it is.
+QColor ReadableInk(const QColor& designed, const QColor& background, const QColor& other = QColor());
+inline constexpr double kReadableContrast = 3.0;
 
 // A number the way the user's locale writes it, in its shortest form:
 // 1 -> "1", 1.5 -> "1.5" (or "1,5"), 1.275 -> "1.275".
@@ -100,6 +118,8 @@ class FlatButton : public ClickLabel {
   const QPixmap& picture() const { return m_picture; }
   void setColours(std::int32_t hotColour, std::int32_t coldColour);
   const QString& caption() const { return m_caption; }
+  // The colour the caption is drawn in now, on the window's colour.
+  QColor ink() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -114,11 +134,18 @@ class FlatButton : public ClickLabel {
 };
 
 // Flat buttons of which only the one under the mouse shows its hot colour;
-// `hot(nullptr)` turns them all cold, as the window's free area does.
-class HoverGroup {
+// `hot(nullptr)` turns them all cold, as the window's free area does. The
+// keyboard counts as the mouse does: a button the player tabs to, or
+// presses a key on, turns hot and the others cold, so that once keys are in
+// use the yellow caption is never on another button than the one they
+// would press.
+class HoverGroup : public QObject {
  public:
   explicit HoverGroup(std::vector<FlatButton*> buttons);
   void hot(const FlatButton* button) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   std::vector<FlatButton*> m_buttons;

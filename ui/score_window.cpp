@@ -192,7 +192,8 @@ void NameDialog::activate() {
   // Yellow text on the window's own colour.
   QPalette p = m_edit->palette();
   p.setColor(QPalette::Base, ColourFromBgr(m_desktop.background()));
-  p.setColor(QPalette::Text, ColourFromBgr(kClYellow));
+  p.setColor(QPalette::Text,
+             ReadableInk(ColourFromBgr(kClYellow), ColourFromBgr(m_desktop.background())));
   m_edit->setPalette(p);
   m_edit->clear();
   m_edit->setFocus();

@@ -1,6 +1,8 @@
 #include "ui/side_windows.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QWindow>
 
 #include "ui/card_art.h"
 #include "ui/desktop.h"
@@ -118,7 +120,11 @@ void LastTrickWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     PaintBackground(this, m_desktop.background());
-    placeBelowScoreSheet();
+    // Qt counts a window active while the window it is transient for is,
+    // and this one is the table's: only its own activation, the player
+    // clicking it, brings it below the score sheet; the table's leaves it
+    // where the player put it.
+    if (QGuiApplication::focusWindow() == windowHandle()) placeBelowScoreSheet();
   }
 }
 

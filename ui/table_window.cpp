@@ -222,6 +222,7 @@ void TableWindow::closeEvent(QCloseEvent* event) {
 
 void TableWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) m_desktop.tableStateChanged();
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     PaintBackground(this, m_desktop.background());
     m_desktop.engine().ApplyPendingClears();
@@ -231,7 +232,7 @@ void TableWindow::changeEvent(QEvent* event) {
 
 void TableWindow::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
-  m_desktop.dockSideWindows();
+  m_desktop.tableMoved();
   // Right after the table is shown, a move is the window manager placing it,
   // not the player dragging it: a last-trick window opened meanwhile stands
   // below where the score sheet was before it found its place.

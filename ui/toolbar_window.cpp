@@ -246,7 +246,9 @@ void ToolbarWindow::SpeedButton4Click() {
 }
 
 void ToolbarWindow::SpeedButton3Click() {
-  ShowHelpContents(this, [this](const QString& text) { m_desktop.showMessage(text, this); });
+  ShowHelpContents(
+      this, [this](const QString& text) { m_desktop.showMessage(text, this); },
+      [this](QWidget* help) { m_desktop.placeHelpWindow(help); });
 }
 
 void ToolbarWindow::SpeedButton2Click() {

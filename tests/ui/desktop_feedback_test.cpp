@@ -4,6 +4,7 @@
 // a Wayland desktop.
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QColorDialog>
 #include <QFile>
 #include <QLabel>
@@ -112,7 +113,9 @@ void DesktopFeedbackTest::nameHintShowsWhileTheTableIsActive() {
   QVERIFY(QTest::qWaitForWindowExposed(sheet));
   h.table()->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(h.table()));
-  QVERIFY(!sheet->isActiveWindow());
+  // The table has the focus, not the sheet (Qt counts either active while
+  // the other is, the sheet being the table's).
+  QTRY_COMPARE(QGuiApplication::focusWindow(), h.table()->windowHandle());
 
   for (Side side : {Side::Covek, Side::Machina}) {
     QToolTip::hideText();

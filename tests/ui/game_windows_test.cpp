@@ -292,7 +292,9 @@ void GameWindowsTest::sideWindowsToggleDockAndClose() {
   TableWindow* table = h.table();
   PileWindow* pile = h.d().pileWindow();
   ScoreWindow* sheet = h.d().scoreWindow();
-  table->move(300, 200);
+  // Where the offscreen screen (800 x 600) has room for both docked windows
+  // beside the table, before and after the drag below.
+  table->move(200, 100);
 
   h.toolbar()->toggle(6)->click();
   QVERIFY(pile->isVisible());
@@ -308,7 +310,7 @@ void GameWindowsTest::sideWindowsToggleDockAndClose() {
   QCOMPARE(sheet->frameGeometry().left(), table->frameGeometry().right() + 1 + 2);
 
   // Dragging the table window brings the sheet along.
-  table->move(table->pos() + QPoint(40, 30));
+  table->move(table->pos() + QPoint(-40, 30));
   QTRY_COMPARE(sheet->frameGeometry().left(), table->frameGeometry().right() + 1 + 2);
   QCOMPARE(sheet->frameGeometry().top(), table->frameGeometry().top());
 

@@ -4,6 +4,7 @@
 // each window asks of the window manager for its title bar.
 
 #include <QApplication>
+#include <QFocusFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -20,6 +21,7 @@
 
 #include "ui/back_dialog.h"
 #include "ui/dialogs.h"
+#include "ui/help_window.h"
 #include "ui/window_frames.h"
 #include "ui_harness.h"
 
@@ -236,6 +238,36 @@ QStringList AllowedActions(QWidget* w) {
   return AtomNames(Property32(Window(w), "_NET_WM_ALLOWED_ACTIONS", XCB_ATOM_ATOM));
 }
 
+xcb_window_t TransientFor(QWidget* w) {
+  const std::vector<uint32_t> v = Property32(Window(w), "WM_TRANSIENT_FOR", XCB_ATOM_WINDOW);
+  return v.empty() ? xcb_window_t{XCB_WINDOW_NONE} : v[0];
+}
+
+QRect WorkArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// How many pixels of `picture` stand out from `background` by 3:1 or more:
+// the strokes of a text that reads.
+int ReadablePixels(const QImage& picture, const QColor& background) {
+  int n = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if (ContrastRatio(picture.pixelColor(x, y), background) >= kReadableContrast) ++n;
+    }
+  }
+  return n;
+}
+
+// The window's text `w` as it is drawn, `area` of it (all when empty), has
+// strokes that read on `background`.
+void CheckReadable(QWidget* w, const QColor& background, QRect area = QRect()) {
+  const QImage picture = w->grab(area.isNull() ? w->rect() : area).toImage();
+  const auto* button = qobject_cast<FlatButton*>(w);
+  const auto* label = qobject_cast<QLabel*>(w);
+  const QString text = button ? button->caption() : label ? label->text() : QString();
+  QVERIFY2(ReadablePixels(picture, background) >= 8,
+           qPrintable(QStringLiteral("%1 \"%2\" does not read on %3").arg(w->objectName(), text, background.name())));
+}
+
 }  // namespace
 
 class WmWindowsTest : public QObject {
@@ -250,6 +282,19 @@ class WmWindowsTest : public QObject {
   void messageBoxesOverTheWindowThatRaisedThem();
   void settingsErrorsOverTheToolbar();
   void titleBarsAskForTheDesignedBorderIcons();
+  void textsReadOnTheChosenBackground_data();
+  void textsReadOnTheChosenBackground();
+  void sideWindowsStayInsideTheWorkArea_data();
+  void sideWindowsStayInsideTheWorkArea();
+  void sideWindowsBelongToTheTableAndHelpCoversNone();
+  void shortMessageBoxesCentred_data();
+  void shortMessageBoxesCentred();
+  void sideWindowsMinimisedWithTheTable();
+  void keyboardFocusTakesTheHoverColour_data();
+  void keyboardFocusTakesTheHoverColour();
+  void exitFocusShownFromTheStart();
+  void lastTrickLeavesTheMovedTable_data();
+  void lastTrickLeavesTheMovedTable();
 };
 
 void WmWindowsTest::initTestCase() {
@@ -495,6 +540,285 @@ void WmWindowsTest::titleBarsAskForTheDesignedBorderIcons() {
       check({d.dialog, "_NET_WM_WINDOW_TYPE_DIALOG", d.functions, d.decorations});
     });
     if (QTest::currentTestFailed()) return;
+  }
+}
+
+void WmWindowsTest::textsReadOnTheChosenBackground_data() {
+  QTest::addColumn<int>("background");  // 00BBGGRR, as the settings file holds it
+  QTest::newRow("navy") << 0x800000;
+  QTest::newRow("dark green") << 0x005500;
+  QTest::newRow("yellow") << 0x00FFFF;
+  QTest::newRow("white") << 0xFFFFFF;
+  QTest::newRow("black") << 0x000000;
+  QTest::newRow("teal") << int(kClTeal);
+}
+
+void WmWindowsTest::textsReadOnTheChosenBackground() {
+  QFETCH(int, background);
+  const QColor colour = ColourFromBgr(background);
+  Harness h;
+  NewGame(h);
+  h.toolbar()->toggle(7)->click();
+  ScoreWindow* score = h.d().scoreWindow();
+  QVERIFY(WaitSettled({h.toolbar(), score}));
+  // As the background dialog's OK colours the open windows.
+  h.d().setBackground(background);
+  for (QWidget* w : std::initializer_list<QWidget*>{h.toolbar(), h.table(), score}) PaintBackground(w, background);
+
+  // The five captions, cold and one of them hot, under their pictures.
+  for (int n = 1; n <= 5; ++n) {
+    FlatButton* b = h.toolbar()->button(n);
+    for (bool hot : {false, true}) {
+      b->setHot(hot);
+      CheckReadable(b, colour, QRect(0, 40, b->width(), b->height() - 40));
+      if (QTest::currentTestFailed()) return;
+      // The hot caption stays apart from the cold ones.
+      if (hot) QVERIFY(b->ink() != h.toolbar()->button(n == 1 ? 2 : 1)->ink());
+      b->setHot(false);
+    }
+  }
+  // Names, a row and the totals of the sheet.
+  for (Side s : {Side::Covek, Side::Machina}) {
+    CheckReadable(score->nameLabel(s), colour);
+    score->rowLabel(s, 1)->setText("12");
+    CheckReadable(score->rowLabel(s, 1), colour);
+    score->totalLabel(s)->setText("104");
+    CheckReadable(score->totalLabel(s), colour);
+    if (QTest::currentTestFailed()) return;
+  }
+  // The new-game dialog's question and its two buttons.
+  NewGameDialog* dialog = h.d().newGameDialog();
+  WhileModal(
+      dialog, [&] { QTest::mouseClick(h.toolbar()->button(1), Qt::LeftButton); },
+      [&] {
+        QVERIFY(WaitSettled({dialog}));
+        CheckReadable(dialog->findChild<QLabel*>("Label1"), colour);
+        CheckReadable(dialog->okButton(), colour);
+        CheckReadable(dialog->cancelButton(), colour);
+      });
+
+  if (background == kClTeal) {
+    // On the designed teal every designed colour is drawn as designed.
+    QCOMPARE(h.toolbar()->button(1)->ink(), ColourFromBgr(kClNavy));
+    h.toolbar()->button(1)->setHot(true);
+    QCOMPARE(h.toolbar()->button(1)->ink(), ColourFromBgr(kClYellow));
+    QCOMPARE(score->nameLabel(Side::Covek)->palette().color(QPalette::WindowText), ColourFromBgr(kClNavy));
+    QCOMPARE(score->nameLabel(Side::Machina)->palette().color(QPalette::WindowText), ColourFromBgr(kClBlack));
+    QCOMPARE(score->totalLabel(Side::Machina)->palette().color(QPalette::WindowText), ColourFromBgr(kClBlack));
+  }
+}
+
+void WmWindowsTest::sideWindowsStayInsideTheWorkArea_data() {
+  QTest::addColumn<bool>("atLeftEdge");
+  QTest::newRow("table at x=20") << true;
+  QTest::newRow("table far right") << false;
+}
+
+void WmWindowsTest::sideWindowsStayInsideTheWorkArea() {
+  QFETCH(bool, atLeftEdge);
+  Harness h;
+  NewGame(h);
+  QWidget* table = h.table();
+  QWidget* pile = h.d().pileWindow();
+  QWidget* score = h.d().scoreWindow();
+  QWidget* last = h.d().lastTrickWindow();
+  for (int n : {6, 7, 8}) h.toolbar()->toggle(n)->click();
+  QVERIFY(WaitSettled({table, pile, score, last}));
+
+  const QRect area = WorkArea();
+  const QPoint asked = atLeftEdge ? QPoint(area.left() + 20, area.top() + 150)
+                                  : QPoint(area.right() - Frame(table).width() - 20, area.top() + 150);
+  MoveFrameTo(table, asked);
+  // The table goes where it was moved, and the side windows stay on the
+  // screen, beside it and never over it or each other.
+  COMPARE_STEADY(Frame(table).topLeft(), asked);
+  QVERIFY(WaitSettled({table, pile, score, last}));
+  const std::vector<QWidget*> sides{pile, score, last};
+  for (QWidget* w : sides) {
+    const QRect f = Frame(w);
+    QVERIFY2(area.contains(f), qPrintable(QStringLiteral("%1 at %2,%3").arg(w->objectName()).arg(f.x()).arg(f.y())));
+    QVERIFY2(!f.intersects(Frame(table)), qPrintable(w->objectName()));
+  }
+  QVERIFY(!Frame(pile).intersects(Frame(score)));
+  QCOMPARE(Frame(pile).top(), Frame(table).top());
+  QCOMPARE(Frame(score).top(), Frame(table).top());
+}
+
+void WmWindowsTest::sideWindowsBelongToTheTableAndHelpCoversNone() {
+  Harness h;
+  NewGame(h);
+  QWidget* table = h.table();
+  QWidget* pile = h.d().pileWindow();
+  QWidget* score = h.d().scoreWindow();
+  QWidget* last = h.d().lastTrickWindow();
+  for (int n : {6, 7, 8}) h.toolbar()->toggle(n)->click();
+  QVERIFY(WaitSettled({table, pile, score, last}));
+  // Above the table only: the window manager keeps them over it, and lets
+  // the toolbar and the help come over them.
+  for (QWidget* w : {pile, score, last}) QCOMPARE(TransientFor(w), Window(table));
+
+  QVERIFY(!FindHelpFile().isEmpty());
+  QTest::mouseClick(h.toolbar()->button(3), Qt::LeftButton);
+  QWidget* help = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == "help_window" && w->isVisible()) help = w;
+  }
+  QVERIFY(help);
+  QVERIFY(WaitSettled({help}));
+  const QRect f = Frame(help);
+  QVERIFY(WorkArea().contains(f));
+  for (QWidget* w : std::initializer_list<QWidget*>{h.toolbar(), table, pile, score, last}) {
+    QVERIFY2(!f.intersects(Frame(w)), qPrintable(w->objectName()));
+  }
+  help->close();
+}
+
+void WmWindowsTest::shortMessageBoxesCentred_data() {
+  QTest::addColumn<QString>("text");
+  QTest::newRow("table rest") << "Talon nosi Covek !";
+  QTest::newRow("card count") << "Karte 26:26";
+  QTest::newRow("last warning") << "Poslednja opomena !";
+}
+
+void WmWindowsTest::shortMessageBoxesCentred() {
+  QFETCH(QString, text);
+  Harness h;
+  h.d().setMessageSink({});
+  NewGame(h);
+  WithMessageBox([&] { h.d().showMessage(text, h.table()); },
+                 [&](QMessageBox* box) {
+                   QVERIFY(WaitSettled({box}));
+                   QVERIFY(Frame(box).width() >= 240);
+                   COMPARE_STEADY(Frame(box).center(), Frame(h.table()).center());
+                 });
+}
+
+void WmWindowsTest::sideWindowsMinimisedWithTheTable() {
+  Harness h;
+  NewGame(h);
+  QWidget* table = h.table();
+  QWidget* pile = h.d().pileWindow();
+  QWidget* score = h.d().scoreWindow();
+  QWidget* last = h.d().lastTrickWindow();
+  // The last trick stays closed: it must stay so.
+  for (int n : {6, 7}) h.toolbar()->toggle(n)->click();
+  QVERIFY(WaitSettled({table, pile, score}));
+
+  table->showMinimized();
+  QVERIFY(WaitUntilSteady([&] { return !Viewable(Window(table)); }));
+  QVERIFY(WaitUntilSteady([&] { return !Viewable(Window(pile)) && !Viewable(Window(score)); }));
+  // Their toggles stay down: the windows are only away with the table.
+  QVERIFY(h.toolbar()->toggle(6)->isChecked());
+  QVERIFY(h.toolbar()->toggle(7)->isChecked());
+
+  table->showNormal();
+  QVERIFY(WaitSettled({table, pile, score}));
+  QVERIFY(!last->isVisible());
+  COMPARE_STEADY(Frame(pile).right() + 1 + 2, Frame(table).left());
+  COMPARE_STEADY(Frame(score).left(), Frame(table).right() + 1 + 2);
+
+  // Put away with its toggle while the table is minimised, the score sheet
+  // stays away when the table comes back.
+  table->showMinimized();
+  QVERIFY(WaitUntilSteady([&] { return !Viewable(Window(table)) && !Viewable(Window(score)); }));
+  h.toolbar()->toggle(7)->click();
+  table->showNormal();
+  QVERIFY(WaitSettled({table, pile}));
+  QVERIFY(WaitUntilSteady([&] { return !Viewable(Window(score)); }));
+  QVERIFY(!score->isVisible());
+}
+
+void WmWindowsTest::keyboardFocusTakesTheHoverColour_data() {
+  QTest::addColumn<int>("key");
+  // Tab moves the focus on; Shift leaves it where it is.
+  QTest::newRow("Tab") << int(Qt::Key_Tab);
+  QTest::newRow("Shift") << int(Qt::Key_Shift);
+}
+
+void WmWindowsTest::keyboardFocusTakesTheHoverColour() {
+  QFETCH(int, key);
+  Harness h;
+  ToolbarWindow* toolbar = h.toolbar();
+  QVERIFY(WaitSettled({toolbar}));
+  toolbar->activateWindow();
+  QTRY_VERIFY_WITH_TIMEOUT(toolbar->isActiveWindow(), kWaitMs);
+  FlatButton* exit = toolbar->button(5);
+  FlatButton* newGame = toolbar->button(1);
+  // The focus on "Nova Igra", as the toolbar's activation leaves it, and
+  // the pointer resting on "Izlaz".
+  newGame->setFocus(Qt::ActiveWindowFocusReason);
+  QCursor::setPos(exit->mapToGlobal(exit->rect().center()));
+  QTRY_VERIFY_WITH_TIMEOUT(exit->hot(), kWaitMs);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+  // The yellow caption is the one the keys now act on, and only that one.
+  auto* focus = qobject_cast<FlatButton*>(QApplication::focusWidget());
+  QVERIFY(focus);
+  QVERIFY(focus != exit);
+  QVERIFY(focus->hot());
+  for (int n = 1; n <= 5; ++n) QCOMPARE(toolbar->button(n)->hot(), toolbar->button(n) == focus);
+  QCursor::setPos(toolbar->mapToGlobal(QPoint(-50, -50)));
+}
+
+void WmWindowsTest::exitFocusShownFromTheStart() {
+  Harness h;
+  ExitDialog* x = h.d().exitDialog();
+  QVERIFY(WaitSettled({h.toolbar()}));
+  // Opened with the mouse: no key has been pressed.
+  WhileModal(
+      x, [&] { QTest::mouseClick(h.toolbar()->button(5), Qt::LeftButton); },
+      [&] {
+        QVERIFY(WaitSettled({x}));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(x->yesButton()));
+        auto* frame = x->findChild<QFocusFrame*>();
+        QVERIFY(frame);
+        QTRY_VERIFY(frame->isVisible());
+        QVERIFY(frame->geometry().contains(x->yesButton()->geometry()));
+        QVERIFY(!frame->geometry().intersects(x->noButton()->geometry()));
+        x->done(kResultCancel);
+      });
+}
+
+void WmWindowsTest::lastTrickLeavesTheMovedTable_data() {
+  QTest::addColumn<QPoint>("shift");
+  QTest::addColumn<bool>("follows");
+  // Right: the table comes to lie under the last trick.
+  QTest::newRow("table moved under it") << QPoint(250, 40) << true;
+  // Left: the table leaves it alone.
+  QTest::newRow("table moved away") << QPoint(-150, 0) << false;
+}
+
+void WmWindowsTest::lastTrickLeavesTheMovedTable() {
+  QFETCH(QPoint, shift);
+  QFETCH(bool, follows);
+  Harness h;
+  NewGame(h);
+  QWidget* table = h.table();
+  QWidget* score = h.d().scoreWindow();
+  QWidget* last = h.d().lastTrickWindow();
+  MoveFrameTo(table, WorkArea().topLeft() + QPoint(300, 150));
+  QVERIFY(WaitSettled({table}));
+  for (int n : {7, 8}) h.toolbar()->toggle(n)->click();
+  QVERIFY(WaitSettled({table, score, last}));
+  const QRect before = Frame(last);
+
+  MoveFrameTo(table, Frame(table).topLeft() + shift);
+  QVERIFY(WaitSettled({table, score, last}));
+  COMPARE_STEADY(Frame(score).left(), Frame(table).right() + 1 + 2);
+  if (follows) {
+    COMPARE_STEADY(Frame(last).topLeft(), QPoint(Frame(score).left(), Frame(score).bottom() + 1 + 2));
+    QVERIFY(!Frame(last).intersects(Frame(table)));
+  } else {
+    COMPARE_STEADY(Frame(last), before);
+    // Nor does the table's activation move it, though Qt counts the window
+    // active along with the table it belongs to.
+    last->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == last->windowHandle(), kWaitMs);
+    MoveFrameTo(last, before.topLeft() + QPoint(0, 60));
+    QVERIFY(WaitSettled({last}));
+    const QRect moved = Frame(last);
+    table->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == table->windowHandle(), kWaitMs);
+    COMPARE_STEADY(Frame(last), moved);
   }
 }
 
