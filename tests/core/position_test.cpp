@@ -272,6 +272,12 @@ std::string DeckWithATwin() {
   return deck;
 }
 
+std::string DeckOfOneCard() {
+  std::string deck = "5";
+  for (int pos = 2; pos <= 52; ++pos) deck.append(" 0");
+  return deck;
+}
+
 TEST(Position, ErrorsSayWhatIsWrong) {
   const std::string good = SampleText();
   auto replaced = [&](const std::string& key, const std::string& value) {
@@ -291,6 +297,7 @@ TEST(Position, ErrorsSayWhatIsWrong) {
       {replaced("played-slot", "0"), "(played-slot)"},
       {replaced("deck", "1 1"), "(deck): needs 52 values"},
       {replaced("deck", DeckWithATwin()), "card 1 twice in the deck"},
+      {replaced("deck", DeckOfOneCard()), "all 52 cards, or none"},
       {replaced("covek1", "60 32 338 0"), "60 is outside 0..52"},
       {good + "extra 1\n", "unknown key extra"},
       {good + "pass 2\n", "pass given twice"},
