@@ -287,6 +287,10 @@ Position Read(std::string_view text) {
       if (id != 0 && !seen.insert(id).second) r.Fail("card " + std::to_string(id) + " twice in the deck");
       m.catalogue.SetCard(pos, id);
     }
+    // A shuffle places every card; only an engine that never dealt has none.
+    if (!seen.empty() && seen.size() != static_cast<std::size_t>(kDeckSize)) {
+      r.Fail("the deck holds all 52 cards, or none before the first deal");
+    }
   }
 
   // Hands and table: no deck position in two places where a card is in play.

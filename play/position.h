@@ -34,7 +34,8 @@
 //                        whether it was exposed
 //   close-attempts N  clear-piles-pending F  clear-scores-pending F
 //   card-back-ready F
-//   deck ID x52          the card at deck positions 1..52 (1..52, 0 none)
+//   deck ID x52          the card at deck positions 1..52: all 52 cards, or
+//                        52 zeros before the first deal
 //   covek1..covek6, machina1..machina6  POS LEFT TOP FACEUP
 //                        a hand slot: its deck position (0 none), where it
 //                        stands (at its home, or parked), its face shown

@@ -3,7 +3,7 @@
 # the stop on, the trace the uninterrupted run writes; bad files are refused
 # with a message. Usage: resume.sh ZEMRIK_CLI WORK_DIR
 set -u
-cli=$1
+cli=$(realpath "$1")
 work=$2
 mkdir -p "$work"
 cd "$work" || exit 1

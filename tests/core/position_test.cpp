@@ -87,6 +87,45 @@ TEST(Position, TheEngineTakesBackWhatItGave) {
   EXPECT_FALSE(other.Restore(person));
 }
 
+TEST(Position, BeforeTheFirstGameAndWithWhatOnlyAPersonDoes) {
+  ManualTimers timers;
+  CollectedMessages messages;
+  GameEngine engine(timers, messages, 5);
+  const auto roundTrip = [](const Position& p) {
+    const PositionRead read = ReadPosition(WritePosition(p));
+    ASSERT_TRUE(read.position.has_value()) << read.error;
+    EXPECT_TRUE(*read.position == p) << WritePosition(p);
+  };
+  roundTrip(engine.position());  // no card back, no game, an empty deck
+  engine.Merac1Timer();
+  for (int i = 0; i < 6; ++i) engine.FormCloseQuery();
+  NewGameOptions o;
+  o.paceMs = 1700;
+  o.level = Level::Normalan;
+  engine.NewGame(o);
+  engine.ApplyPendingClears();
+  engine.Label1Click();
+  engine.Button2Click();  // the machine's hand revealed
+  engine.ApplyCardBack(12);
+  engine.SetPlayerName(Side::Machina, "Ra\u010Dunar");
+  engine.ToggleSelection(2);  // a marker the human set
+  const Position p = engine.position();
+  EXPECT_TRUE(p.model.slot(2).marked);
+  EXPECT_EQ(p.cardBack, 12);
+  EXPECT_FALSE(p.policyRandom.has_value());
+  roundTrip(p);
+  // Restored into another engine, the same windows would show the same.
+  ManualTimers otherTimers;
+  GameEngine other(otherTimers, messages, 77);
+  other.Restore(p);
+  EXPECT_TRUE(other.revealMode());
+  EXPECT_EQ(other.timer1Interval(), 1700);
+  EXPECT_EQ(other.level(), Level::Normalan);
+  EXPECT_EQ(other.sheet().Name(Side::Machina), "Ra\u010Dunar");
+  EXPECT_EQ(other.PileCaption(), engine.PileCaption());
+  EXPECT_TRUE(other.position() == p);
+}
+
 std::string TraceOf(SelfPlay& play, const HumanPolicy& policy, std::ostringstream& out) {
   while (play.Step(policy)) {
   }
@@ -233,6 +272,12 @@ std::string DeckWithATwin() {
   return deck;
 }
 
+std::string DeckOfOneCard() {
+  std::string deck = "5";
+  for (int pos = 2; pos <= 52; ++pos) deck.append(" 0");
+  return deck;
+}
+
 TEST(Position, ErrorsSayWhatIsWrong) {
   const std::string good = SampleText();
   auto replaced = [&](const std::string& key, const std::string& value) {
@@ -252,6 +297,7 @@ TEST(Position, ErrorsSayWhatIsWrong) {
       {replaced("played-slot", "0"), "(played-slot)"},
       {replaced("deck", "1 1"), "(deck): needs 52 values"},
       {replaced("deck", DeckWithATwin()), "card 1 twice in the deck"},
+      {replaced("deck", DeckOfOneCard()), "all 52 cards, or none"},
       {replaced("covek1", "60 32 338 0"), "60 is outside 0..52"},
       {good + "extra 1\n", "unknown key extra"},
       {good + "pass 2\n", "pass given twice"},
