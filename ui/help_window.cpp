@@ -21,6 +21,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser
   m_browser->setAccessibleName(QStringLiteral("Pomoc"));
   // The file links only to its own sections; anything else stays put.
   m_browser->setOpenExternalLinks(false);
+  // A caret the arrow keys move, line by line, which a screen reader
+  // follows and reads; Tab still goes from link to link.
+  m_browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(m_browser);

@@ -41,6 +41,25 @@ class HelpWindowTest : public QObject {
     window->close();
   }
 
+  void arrowsMoveACaretLineByLineAndTabReachesLinks() {
+    HelpWindow* window = ShowHelpContents(nullptr, [](const QString&) {});
+    QVERIFY(window);
+    QTextBrowser* browser = window->browser();
+    browser->setFocus();
+    browser->moveCursor(QTextCursor::Start);
+    const int start = browser->textCursor().blockNumber();
+    // Down moves the caret a line at a time; a screen reader reads each.
+    QTest::keyClick(browser, Qt::Key_Down);
+    QTest::keyClick(browser, Qt::Key_Down);
+    QVERIFY2(browser->textCursor().blockNumber() > start, "the caret did not move");
+    // Tab selects the next link, whose target is then the anchor under the caret.
+    browser->moveCursor(QTextCursor::Start);
+    QTest::keyClick(browser, Qt::Key_Tab);
+    QVERIFY(browser->textCursor().hasSelection());
+    QVERIFY(!browser->textCursor().charFormat().anchorHref().isEmpty());
+    window->close();
+  }
+
   void missingFileGivesOneMessageAndNoWindow() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
