@@ -67,11 +67,16 @@ DataRead ReadDataFile(const QString& path, long long maxBytes) {
   DataRead result;
   const QByteArray name = QFile::encodeName(path);
   // Not blocking: a FIFO in the file's place would otherwise wait for a
-  // writer that never comes.
-  Fd file{::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+  // writer that never comes. Not through a symbolic link: the game never
+  // makes one, and whatever it points at is not the game's to read.
+  Fd file{::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW)};
   if (file.fd < 0) {
     if (errno == ENOENT) return result;
     result.status = DataRead::Status::Failed;
+    if (errno == ELOOP) {
+      result.error = QStringLiteral("%1 je simbolicka veza, a ne obicna datoteka.").arg(Native(path));
+      return result;
+    }
     result.error = QStringLiteral("Datoteka %1 ne moze da se procita: %2").arg(Native(path), DataErrorReason(errno));
     return result;
   }

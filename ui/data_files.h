@@ -1,7 +1,7 @@
 #pragma once
 // The one place the game's own data files (the game in progress and the
 // statistics) are read and written. Both are treated as hostile: a read
-// takes only a regular file, never blocks on it and never takes more than a
+// takes only a regular file (not through a symbolic link), never blocks on it and never takes more than a
 // bound; a write goes to a new file beside the old one, is flushed to the
 // disk and only then renamed over it, so the old file stays whole until the
 // new one is. A symbolic link in the file's place is replaced, never written

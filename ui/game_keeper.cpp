@@ -259,7 +259,10 @@ void GameKeeper::OnNewGame(const NewGameOptions& options) {
   }
 }
 
-void GameKeeper::OnDeal(const DealEvent&) { m_inProgress = true; }
+void GameKeeper::OnDeal(const DealEvent&) {
+  m_inProgress = true;
+  m_level = m_desktop.engine().level();
+}
 
 void GameKeeper::OnGameOver(const GameOverEvent& over) {
   m_inProgress = false;
@@ -272,6 +275,7 @@ void GameKeeper::OnGameOver(const GameOverEvent& over) {
   }
   const int margin = over.totals[0] - over.totals[1];
   const int sweeps = m_desktop.engine().sheet().SweepCount(Side::Covek).value_or(0);
+  m_level = m_desktop.engine().level();
   record(m_level, GameRecord{over.winner == Side::Covek ? GameResult::Won : GameResult::Lost, margin, sweeps});
 }
 
