@@ -84,7 +84,15 @@ StatisticsWindow::StatisticsWindow(Desktop& desktop, GameKeeper& keeper)
   addAction(m_open);
   connect(&m_keeper, &GameKeeper::statisticsChanged, this, &StatisticsWindow::fill);
   fill();
-  resize(760, 230);
+  // The whole table in view, no scrolling: it is small.
+  m_table->resizeColumnsToContents();
+  m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_table->setMinimumSize(m_table->verticalHeader()->width() + m_table->horizontalHeader()->length() +
+                              2 * m_table->frameWidth() + 2,
+                          m_table->horizontalHeader()->height() + m_table->verticalHeader()->length() +
+                              2 * m_table->frameWidth() + 2);
+  adjustSize();
 }
 
 void StatisticsWindow::installOpeners() {
