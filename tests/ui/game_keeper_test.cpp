@@ -117,6 +117,7 @@ class GameKeeperTest : public QObject {
   void failedStatisticsWriteKeepsTheOldFile();
   void statisticsSurviveAKillDuringTheirWrite();
   void statisticsWindowOpensAndResets();
+  void helpDescribesBoth();
 };
 
 void GameKeeperTest::resumeBringsBackTheTable() {
@@ -469,6 +470,28 @@ void GameKeeperTest::statisticsWindowOpensAndResets() {
   QCOMPARE(k.keeper().statistics(), Statistics{});
   QCOMPARE(w->table()->item(2, 1)->text(), QString("0"));
   QCOMPARE(*ReadStatistics(ReadAll(data.filePath("statistika.txt"))).statistics, Statistics{});
+}
+
+void GameKeeperTest::helpDescribesBoth() {
+  // The help names what the program really uses: the key, the file names,
+  // the folder, the window's title and its button.
+  QFile help(QStringLiteral(ZEMRIK_HELP_SOURCE));
+  QVERIFY(help.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(help.readAll());
+  const int from = text.indexOf("<a name=\"nastavak\">");
+  QVERIFY(from > 0);
+  QVERIFY(text.contains("href=\"#nastavak\""));
+  const QString section = text.mid(from, text.indexOf("<h2>", from + 1) - from);
+  QTemporaryDir data;
+  Kept k(data.path(), std::nullopt);
+  for (const QString& needle :
+       {QKeySequence(kStatisticsKey).toString(), QFileInfo(k.keeper().savePath()).fileName(),
+        QFileInfo(k.keeper().statisticsPath()).fileName(), QFileInfo(k.keeper().savePath()).fileName() + ".bad",
+        QFileInfo(GameKeeper::DefaultFolder()).fileName(), k.keeper().statisticsWindow()->windowTitle(),
+        k.keeper().statisticsWindow()->resetButton()->text(), QString("DA"), QString("NE"),
+        QString("napustena")}) {
+    QVERIFY2(section.contains(needle), qPrintable(needle));
+  }
 }
 
 QTEST_MAIN(GameKeeperTest)
