@@ -277,16 +277,19 @@ void GameKeeperTest::symlinkedSaveIsReplacedNotWrittenThrough() {
   QTemporaryDir data, elsewhere;
   const QString target = elsewhere.filePath("other.txt");
   WriteAll(target, "not the game's");
-  QVERIFY(QFile::link(target, data.filePath("partija.txt")));
-  Kept k(data.path(), std::nullopt);  // an unreadable save: set aside
-  QFile::remove(data.filePath("partija.txt.bad"));
-  QVERIFY(QFile::link(target, data.filePath("partija.txt")));
+  Kept k(data.path(), std::nullopt);
   k.h.newGame();
   k.h.engine().Label1Click();
   k.h.d().refresh();
+  // A link put in the saved game's place while the game runs.
+  const QString path = data.filePath("partija.txt");
+  QVERIFY(QFile::remove(path));
+  QVERIFY(QFile::link(target, path));
+  k.h.engine().ApplyCardBack(5);
+  k.h.d().refresh();
   QCOMPARE(ReadAll(target), std::string("not the game's"));
-  QVERIFY(!QFileInfo(data.filePath("partija.txt")).isSymLink());
-  QVERIFY(ReadPosition(ReadAll(data.filePath("partija.txt"))).position);
+  QVERIFY(!QFileInfo(path).isSymLink());
+  QCOMPARE(ReadPosition(ReadAll(path)).position->cardBack, 5);
 }
 
 void GameKeeperTest::finishedGameIsRecordedAndShown() {
