@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
@@ -11,6 +13,7 @@
 
 #include "ui/data_files.h"
 #include "ui/desktop.h"
+#include "ui/new_game_dialog.h"
 #include "ui/side_windows.h"
 #include "ui/statistics_window.h"
 #include "ui/table_window.h"
@@ -244,7 +247,22 @@ void GameKeeper::resume(const Position& position, const std::string& text) {
       m_desktop.lastTrickWindow()->show();
     }
   }
+  showChoicesIn(m_desktop.newGameDialog(), position);
   m_desktop.refresh();
+}
+
+void GameKeeper::showChoicesIn(NewGameDialog* dialog, const Position& position) {
+  // The new-game dialog offers next what this game was started with. Its
+  // level is read live (a "Genije" chosen in a cancelled dialog still
+  // counts), so it shows the level the engine had last heard of.
+  if (!dialog) return;
+  auto radio = [dialog](int n) { return dialog->findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(n)); };
+  int level = 3 + static_cast<int>(position.level);
+  if (position.geniusSelected != (position.level == Level::Genije)) level = position.geniusSelected ? 6 : 5;
+  if (QRadioButton* r = radio(level)) r->setChecked(true);
+  if (QRadioButton* r = radio(position.model.catalogue.faceDesign() == FaceDesign::Spil1 ? 7 : 8)) r->setChecked(true);
+  dialog->trackBar()->setValue(position.paceMs);
+  m_desktop.engine().SetGeniusSelected(position.geniusSelected);
 }
 
 void GameKeeper::OnNewGame(const NewGameOptions& options) {

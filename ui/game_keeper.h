@@ -26,6 +26,7 @@ namespace zemrik {
 
 class Desktop;
 class StatisticsWindow;
+class NewGameDialog;
 
 // Bounds for reading: a position is a few kilobytes, a record less.
 inline constexpr long long kMaxSavedGameBytes = 256 * 1024;
@@ -89,6 +90,7 @@ class GameKeeper : public QObject, public GameObserver {
   void record(Level level, const GameRecord& game);
   bool writeStatistics(const Statistics& statistics);
   void resume(const Position& position, const std::string& text);
+  void showChoicesIn(NewGameDialog* dialog, const Position& position);
   void report(const QString& text);
   void write(const std::string& text);
 

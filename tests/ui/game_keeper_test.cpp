@@ -128,7 +128,13 @@ void GameKeeperTest::resumeBringsBackTheTable() {
   {
     Kept first(data.path(), std::nullopt, 11);
     Harness& h = first.h;
-    h.newGame();
+    // Not the dialog's defaults, so that a resume that forgets them shows.
+    h.newGame([](NewGameDialog* d) {
+      d->findChild<QRadioButton*>("RadioButton4")->setChecked(true);  // Normalan
+      d->findChild<QRadioButton*>("RadioButton8")->setChecked(true);  // Spil 2
+      d->trackBar()->setValue(700);
+    });
+    QCOMPARE(h.engine().level(), Level::Normalan);
     h.engine().SetPlayerName(Side::Covek, "Mika");
     QTest::mouseClick(h.toolbar()->toggle(7), Qt::LeftButton);  // the score sheet
     QTest::mouseClick(h.toolbar()->toggle(8), Qt::LeftButton);  // the last trick
@@ -156,6 +162,12 @@ void GameKeeperTest::resumeBringsBackTheTable() {
     QCOMPARE(WhatIsShown(h), before);
     QVERIFY(h.toolbar()->toggle(7)->isChecked());
     QVERIFY(h.toolbar()->toggle(6)->isEnabled());
+    // The new-game dialog offers what the game was started with.
+    const NewGameOptions offered = h.d().newGameDialog()->options();
+    QCOMPARE(offered.level, Level::Normalan);
+    QCOMPARE(offered.design, FaceDesign::Spil2);
+    QCOMPARE(offered.paceMs, 700);
+    QCOMPARE(WritePosition(h.engine().position()), saved);
     // The machine's pending move is made after its pace.
     const TimerId armed = *h.engine().position().armed;
     QVERIFY(h.d().timers().isRunning(armed));
