@@ -37,6 +37,27 @@ bool AskYesNo(QWidget* over, const QString& text) {
   return box.clickedButton() == yes;
 }
 
+// Why a file that was read could not be used, in Serbian: a newer version of
+// the game wrote it, or it is damaged; the reader's own words follow for
+// whoever looks closer.
+QString WhyUnusable(const std::string& bytes, std::string_view magic, int version, const std::string& detail) {
+  const std::string head = std::string(magic) + " ";
+  if (bytes.rfind(head, 0) == 0) {
+    int found = 0;
+    const auto end = bytes.find_first_of("\r\n", head.size());
+    const std::string number = bytes.substr(head.size(), end == std::string::npos ? std::string::npos : end - head.size());
+    try {
+      found = std::stoi(number);
+    } catch (...) {
+      found = 0;
+    }
+    if (found > version) {
+      return QStringLiteral("zapisala ju je novija verzija igre (verzija %1, ova igra zna za %2)").arg(found).arg(version);
+    }
+  }
+  return QStringLiteral("datoteka je ostecena (%1)").arg(QString::fromStdString(detail));
+}
+
 }  // namespace
 
 SavedWindows ReadSavedWindows(std::string_view text) {
@@ -99,8 +120,9 @@ void GameKeeper::loadStatistics() {
         m_statistics = *parsed.statistics;
         return;
       }
-      problem = QStringLiteral("Datoteka statistike %1 nije ispravna: %2.")
-                    .arg(QDir::toNativeSeparators(path), QString::fromStdString(parsed.error));
+      problem = QStringLiteral("Datoteka statistike %1 ne moze da se koristi: %2.")
+                    .arg(QDir::toNativeSeparators(path),
+                         WhyUnusable(read.bytes, "zemrik-stats", kStatisticsVersion, parsed.error));
       break;
     }
     case DataRead::Status::TooLarge: problem = read.error; break;
@@ -193,7 +215,7 @@ void GameKeeper::offerResume() {
   if (read.status == DataRead::Status::Ok) {
     PositionRead parsed = ReadPosition(read.bytes);
     position = std::move(parsed.position);
-    if (!position) problem = QString::fromStdString(parsed.error);
+    if (!position) problem = WhyUnusable(read.bytes, "zemrik-position", kPositionVersion, parsed.error);
   }
   if (!position) {
     const QString aside = SetAsideDataFile(path);

@@ -4,9 +4,9 @@
 // exit, brought back at the next start when the player wants it, and the
 // statistics of each level updated as each game ends.
 //
-// The saved game is a position in its text form (so zemrik-cli can resume
-// it too) with the windows' own state as "#!" comment lines the position
-// reader skips: which side windows were shown.
+// The saved game is a position in its own text form with the windows' state
+// as "#!" comment lines the position reader skips: which side windows were
+// shown.
 //
 // A game counts as abandoned when the player answers NE to going on with a
 // saved one, or starts a new game over one that was dealt and not finished.

@@ -276,6 +276,8 @@ void GameKeeperTest::badSavedGameIsSetAside() {
   QCOMPARE(second.h.engine().model().DealNumber, 0);
   QTRY_COMPARE(second.h.errors.size(), 1);
   QVERIFY2(second.h.errors[0].contains("ne moze da se nastavi"), qPrintable(second.h.errors[0]));
+  if (kind == "newer") QVERIFY2(second.h.errors[0].contains("novija verzija igre (verzija 2"), qPrintable(second.h.errors[0]));
+  if (kind == "truncated" || kind == "random") QVERIFY2(second.h.errors[0].contains("ostecena"), qPrintable(second.h.errors[0]));
   QVERIFY(!QFileInfo(path).exists() && !QFileInfo(path).isSymLink());
   QVERIFY(QFileInfo(path + ".bad").exists() || QFileInfo(path + ".bad").isSymLink());
   // The next game saves as usual.
@@ -366,6 +368,7 @@ void GameKeeperTest::badStatisticsFileIsNeverReset() {
 
   Kept k(data.path(), std::nullopt);
   QTRY_COMPARE(k.h.errors.size(), 1);
+  if (kind == "newer") QVERIFY2(k.h.errors[0].contains("novija verzija igre"), qPrintable(k.h.errors[0]));
   QCOMPARE(k.keeper().statisticsKept(), setAside);
   // A game abandoned in this run.
   k.h.newGame();
