@@ -231,9 +231,15 @@ void GameKeeper::offerResume() {
   if (m_question(QStringLiteral("Prethodna partija nije zavrsena.\nDa li zelite da je nastavite?"))) {
     resume(*position, read.bytes);
   } else {
-    record(position->level, GameRecord{GameResult::Abandoned, 0, 0});
+    // Counted once it is gone: a save that cannot be removed (a read-only
+    // folder) is asked about again at the next start, and must not be
+    // counted again then.
     const DataWrite removed = RemoveDataFile(path);
-    if (!removed.ok) report(removed.error);
+    if (removed.ok) {
+      record(position->level, GameRecord{GameResult::Abandoned, 0, 0});
+    } else {
+      report(removed.error);
+    }
   }
 }
 
