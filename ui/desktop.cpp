@@ -7,6 +7,7 @@
 
 #include "ui/back_dialog.h"
 #include "ui/dialogs.h"
+#include "ui/game_keeper.h"
 #include "ui/keyboard_access.h"
 #include "ui/new_game_dialog.h"
 #include "ui/placement.h"
@@ -22,12 +23,19 @@ namespace zemrik {
 Desktop::Desktop(QObject* parent) : QObject(parent) {
   connect(&m_timers, &QtTimers::fired, this, &Desktop::onTimerFired);
   // A message of the game shows over the table as it stands at that moment.
-  m_messages.setBeforeShow([this] { refresh(); });
+  // Nothing is saved there: a message may stop a move half made.
+  m_messages.setBeforeShow([this] {
+    m_inMessage = true;
+    refresh();
+    m_inMessage = false;
+  });
   connect(&WindowFrames::shared(), &WindowFrames::extentsChanged, this, &Desktop::onFrameReported);
 }
 
 Desktop::~Desktop() {
   m_shuttingDown = true;
+  if (m_keeper) m_keeper->saveAtExit();
+  m_keeper.reset();
   m_access.reset();
   m_newGame.reset();
   m_score.reset();
@@ -119,6 +127,7 @@ void Desktop::refresh() {
   if (m_lastTrick) m_lastTrick->refresh();
   if (m_score) m_score->refresh();
   if (m_access) m_access->refresh();
+  if (m_keeper && !m_inMessage) m_keeper->save();
 }
 
 std::vector<QWidget*> Desktop::sideWindows() const {
@@ -136,6 +145,8 @@ QRect Desktop::workArea() const {
   if (!screen) screen = QGuiApplication::primaryScreen();
   return screen ? screen->availableGeometry() : QRect();
 }
+
+void Desktop::setKeeper(std::unique_ptr<GameKeeper> keeper) { m_keeper = std::move(keeper); }
 
 void Desktop::placePileWindow() {
   if (!m_table || !m_pile) return;

@@ -31,6 +31,7 @@ class PileWindow;
 class ScoreWindow;
 class NewGameDialog;
 class KeyboardAccess;
+class GameKeeper;
 
 class Desktop : public QObject {
   Q_OBJECT
@@ -112,6 +113,12 @@ class Desktop : public QObject {
   void showError(const QString& text, QWidget* over = nullptr);
   void setErrorSink(QtMessages::Sink sink) { m_errorSink = std::move(sink); }
 
+  // The game in progress and the statistics kept in the data folder; none
+  // unless the program (or a test) hands one over. It hears the engine and
+  // saves after every refresh, and once more when the desktop goes.
+  void setKeeper(std::unique_ptr<GameKeeper> keeper);
+  GameKeeper* keeper() const { return m_keeper.get(); }
+
   // Lets the windows close for good at program end.
   bool shuttingDown() const { return m_shuttingDown; }
   void setShuttingDown() { m_shuttingDown = true; }
@@ -144,6 +151,8 @@ class Desktop : public QObject {
   std::unique_ptr<ScoreWindow> m_score;
   std::unique_ptr<NewGameDialog> m_newGame;
   std::unique_ptr<KeyboardAccess> m_access;
+  std::unique_ptr<GameKeeper> m_keeper;
+  bool m_inMessage = false;
 };
 
 }  // namespace zemrik

@@ -9,6 +9,7 @@
 
 #include "ui/card_art.h"
 #include "ui/desktop.h"
+#include "ui/game_keeper.h"
 #include "ui/platform.h"
 #include "ui/toolbar_window.h"
 
@@ -95,6 +96,12 @@ std::unique_ptr<Desktop> StartUp(QApplication& app, std::uint64_t seed, std::uin
   art.prepare(CardArt::Set::FirstBacks, dpr);
   QTimer::singleShot(kPrepareDelayMs, &app, [&art] { art.releaseBackground(); });
   QTimer::singleShot(kPrepareDelayMs, desktop.get(), [d = desktop.get()] { d->requestFrames(); });
+
+  // Beyond the start-up itself: the game left unfinished last time is
+  // offered once the toolbar is up. The question is modal, so no new game
+  // can start before it is answered.
+  desktop->setKeeper(std::make_unique<GameKeeper>(*desktop, GameKeeper::DefaultFolder()));
+  desktop->keeper()->offerResume();
   return desktop;
 }
 

@@ -1,0 +1,516 @@
+// The game in progress kept in the data folder and brought back, and the
+// record of each level: through the window set as the program runs it, with
+// a data folder of the test's own.
+
+#include <QAction>
+#include <QFile>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "play/self_play.h"
+#include "ui/data_files.h"
+#include "ui/game_keeper.h"
+#include "ui/statistics_window.h"
+#include "ui_harness.h"
+
+using namespace zemrik;
+using namespace zemrik::testing;
+
+namespace {
+
+// A harness whose desktop keeps its game in `folder`, settled as at
+// start-up with `answer` to the question (nullopt: a question is a failure).
+struct Kept {
+  Kept(const QString& folder, std::optional<bool> answer, std::uint64_t seed = 7) : h(seed) {
+    h.d().setKeeper(std::make_unique<GameKeeper>(h.d(), folder));
+    keeper().setQuestion([this, answer](const QString& q) {
+      questions << q;
+      return answer.value_or(false);
+    });
+    keeper().offerResume();
+  }
+  GameKeeper& keeper() { return *h.d().keeper(); }
+  Harness h;
+  QStringList questions;
+};
+
+std::string ReadAll(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll().toStdString();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+// What the windows show of a game: every card slot's picture, the score
+// sheet's cells, which windows are up.
+struct Shown {
+  std::vector<QImage> cards;
+  QStringList sheet;
+  std::array<bool, 4> windows{};
+  bool operator==(const Shown&) const = default;
+};
+
+Shown WhatIsShown(Harness& h) {
+  Shown s;
+  TableWindow* t = h.table();
+  for (int k = 1; k <= 6; ++k) {
+    for (ClickLabel* c : {t->humanSlot(k), t->machineSlot(k)}) {
+      s.cards.push_back(c->isVisible() ? c->pixmap().toImage() : QImage());
+    }
+  }
+  for (int k = 1; k <= 8; ++k) {
+    s.cards.push_back(t->tableSlot(k)->isVisible() ? t->tableSlot(k)->pixmap().toImage() : QImage());
+  }
+  ScoreWindow* w = h.d().scoreWindow();
+  for (Side side : {Side::Covek, Side::Machina}) {
+    s.sheet << w->nameLabel(side)->text() << w->totalLabel(side)->text();
+    for (int r = 1; r <= 9; ++r) s.sheet << w->rowLabel(side, r)->text();
+  }
+  s.windows = {t->isVisible(), h.d().pileWindow()->isVisible(), w->isVisible(),
+               h.d().lastTrickWindow()->isVisible()};
+  return s;
+}
+
+// A game of `seed` played by self-play to its end, and the position one step
+// before the end, when that step is a machine timer's: restored in the
+// window set, the game ends by itself.
+std::optional<Position> OneTimerBeforeTheEnd(std::uint64_t seed, Level level) {
+  SelfPlay play(seed);
+  play.StartGame(NewGameOptions{Side::Covek, level, FaceDesign::Spil1, 500});
+  const HumanPolicy policy{};
+  Position before = play.engine().position();
+  while (true) {
+    Position now = play.engine().position();
+    if (!play.Step(policy)) break;
+    before = std::move(now);
+  }
+  if (!before.armed) return std::nullopt;
+  return before;
+}
+
+}  // namespace
+
+class GameKeeperTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void resumeBringsBackTheTable();
+  void declinedGameIsDroppedAndCountedAbandoned();
+  void newGameOverAnUnfinishedOneCountsAbandoned();
+  void badSavedGameIsSetAside_data();
+  void badSavedGameIsSetAside();
+  void symlinkedSaveIsReplacedNotWrittenThrough();
+  void finishedGameIsRecordedAndShown();
+  void badStatisticsFileIsNeverReset_data();
+  void badStatisticsFileIsNeverReset();
+  void failedStatisticsWriteKeepsTheOldFile();
+  void statisticsSurviveAKillDuringTheirWrite();
+  void statisticsWindowOpensAndResets();
+  void helpDescribesBoth();
+};
+
+void GameKeeperTest::resumeBringsBackTheTable() {
+  QTemporaryDir data;
+  std::string saved;
+  Shown before;
+  int pendingInterval = 0;
+  {
+    Kept first(data.path(), std::nullopt, 11);
+    Harness& h = first.h;
+    // Not the dialog's defaults, so that a resume that forgets them shows.
+    h.newGame([](NewGameDialog* d) {
+      d->findChild<QRadioButton*>("RadioButton4")->setChecked(true);  // Normalan
+      d->findChild<QRadioButton*>("RadioButton8")->setChecked(true);  // Spil 2
+      d->trackBar()->setValue(700);
+    });
+    QCOMPARE(h.engine().level(), Level::Normalan);
+    h.engine().SetPlayerName(Side::Covek, "Mika");
+    QTest::mouseClick(h.toolbar()->toggle(7), Qt::LeftButton);  // the score sheet
+    QTest::mouseClick(h.toolbar()->toggle(8), Qt::LeftButton);  // the last trick
+    h.engine().Label1Click();
+    h.d().refresh();
+    // A human move: the machine's answer is now pending on a timer.
+    QTest::mouseClick(h.table()->humanSlot(1), Qt::LeftButton);
+    QVERIFY(h.engine().machinePending());
+    QVERIFY(QFile::exists(first.keeper().savePath()));
+    saved = WritePosition(h.engine().position());
+    before = WhatIsShown(h);
+    pendingInterval = h.d().timers().interval(*h.engine().position().armed);
+    // Hiding a window reaches no move: the saved game still follows it.
+    QTest::mouseClick(h.toolbar()->toggle(8), Qt::LeftButton);
+    before.windows[3] = false;
+    QVERIFY(ReadSavedWindows(ReadAll(first.keeper().savePath())).lastTrick == false);
+    QVERIFY(ReadSavedWindows(ReadAll(first.keeper().savePath())).score);
+  }
+  {
+    // Another seed: what comes back is the saved game, not a new run's.
+    Kept second(data.path(), true, 99);
+    Harness& h = second.h;
+    QCOMPARE(second.questions.size(), 1);
+    QCOMPARE(WritePosition(h.engine().position()), saved);
+    QCOMPARE(WhatIsShown(h), before);
+    QVERIFY(h.toolbar()->toggle(7)->isChecked());
+    QVERIFY(h.toolbar()->toggle(6)->isEnabled());
+    // The new-game dialog offers what the game was started with.
+    const NewGameOptions offered = h.d().newGameDialog()->options();
+    QCOMPARE(offered.level, Level::Normalan);
+    QCOMPARE(offered.design, FaceDesign::Spil2);
+    QCOMPARE(offered.paceMs, 700);
+    QCOMPARE(WritePosition(h.engine().position()), saved);
+    // The machine's pending move is made after its pace.
+    const TimerId armed = *h.engine().position().armed;
+    QVERIFY(h.d().timers().isRunning(armed));
+    QCOMPARE(h.d().timers().interval(armed), pendingInterval);
+    QTRY_VERIFY_WITH_TIMEOUT(!h.engine().machinePending() || h.engine().position().armed != armed, 20000);
+    QVERIFY(WritePosition(h.engine().position()) != saved);
+    QVERIFY(h.errors.isEmpty());
+  }
+}
+
+void GameKeeperTest::declinedGameIsDroppedAndCountedAbandoned() {
+  QTemporaryDir data;
+  Level level;
+  {
+    Kept first(data.path(), std::nullopt);
+    first.h.newGame();
+    first.h.engine().Label1Click();
+    first.h.d().refresh();
+    level = first.h.engine().level();
+  }
+  Kept second(data.path(), false);
+  QCOMPARE(second.questions.size(), 1);
+  QVERIFY(!QFile::exists(second.keeper().savePath()));
+  QCOMPARE(second.h.engine().model().DealNumber, 0);
+  QVERIFY(!second.h.table()->isVisible());
+  const LevelStatistics& s = second.keeper().statistics().Of(level);
+  QCOMPARE(s.played, 1);
+  QCOMPARE(s.abandoned, 1);
+  // On the disk too, and a third start asks nothing.
+  const StatisticsRead onDisk = ReadStatistics(ReadAll(second.keeper().statisticsPath()));
+  QVERIFY(onDisk.statistics);
+  QCOMPARE(*onDisk.statistics, second.keeper().statistics());
+  Kept third(data.path(), std::nullopt);
+  QVERIFY(third.questions.isEmpty());
+}
+
+void GameKeeperTest::newGameOverAnUnfinishedOneCountsAbandoned() {
+  QTemporaryDir data;
+  Kept k(data.path(), std::nullopt);
+  // A new game that was never dealt abandons nothing.
+  k.h.newGame();
+  k.h.newGame();
+  QCOMPARE(k.keeper().statistics().Of(k.h.engine().level()).played, 0);
+  k.h.engine().Label1Click();
+  k.h.d().refresh();
+  QVERIFY(QFile::exists(k.keeper().savePath()));
+  k.h.newGame();
+  QCOMPARE(k.keeper().statistics().Of(k.h.engine().level()).abandoned, 1);
+  // The old game is gone from the disk before the new one is dealt.
+  QVERIFY(!QFile::exists(k.keeper().savePath()));
+}
+
+void GameKeeperTest::badSavedGameIsSetAside_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::newRow("truncated") << "truncated";
+  QTest::newRow("random bytes") << "random";
+  QTest::newRow("newer version") << "newer";
+  QTest::newRow("huge") << "huge";
+  QTest::newRow("fifo") << "fifo";
+  QTest::newRow("folder") << "folder";
+  QTest::newRow("dangling symlink") << "dangling";
+  QTest::newRow("symlink to a good save") << "symlink";
+}
+
+void GameKeeperTest::badSavedGameIsSetAside() {
+  QFETCH(QString, kind);
+  QTemporaryDir data;
+  std::string valid;
+  {
+    Kept first(data.path(), std::nullopt);
+    first.h.newGame();
+    first.h.engine().Label1Click();
+    first.h.d().refresh();
+    valid = ReadAll(first.keeper().savePath());
+  }
+  QVERIFY(valid.size() > 1000);
+  const QString path = data.filePath("partija.txt");
+  QFile::remove(path);
+  const QByteArray name = QFile::encodeName(path);
+  if (kind == "truncated") {
+    WriteAll(path, QByteArray::fromStdString(valid.substr(0, valid.size() / 2)));
+  } else if (kind == "random") {
+    QByteArray junk;
+    quint32 x = 12345;
+    for (int i = 0; i < 5000; ++i) junk.append(static_cast<char>((x = x * 1664525u + 1013904223u) >> 24));
+    WriteAll(path, junk);
+  } else if (kind == "newer") {
+    std::string newer = valid;
+    newer.replace(0, newer.find('\n'), "zemrik-position 2");
+    WriteAll(path, QByteArray::fromStdString(newer));
+  } else if (kind == "huge") {
+    WriteAll(path, QByteArray::fromStdString(valid) + QByteArray(kMaxSavedGameBytes, '#'));
+  } else if (kind == "fifo") {
+    QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+  } else if (kind == "folder") {
+    QVERIFY(QDir().mkdir(path));
+  } else if (kind == "dangling") {
+    QCOMPARE(::symlink("nowhere", name.constData()), 0);
+  } else if (kind == "symlink") {
+    WriteAll(path + ".elsewhere", QByteArray::fromStdString(valid));
+    QCOMPARE(::symlink("partija.txt.elsewhere", name.constData()), 0);
+  }
+  Kept second(data.path(), true);
+  // No question, an ordinary start, the file out of the way, a message.
+  QVERIFY(second.questions.isEmpty());
+  QCOMPARE(second.h.engine().model().DealNumber, 0);
+  QTRY_COMPARE(second.h.errors.size(), 1);
+  QVERIFY2(second.h.errors[0].contains("ne moze da se nastavi"), qPrintable(second.h.errors[0]));
+  if (kind == "newer") QVERIFY2(second.h.errors[0].contains("novija verzija igre (verzija 2"), qPrintable(second.h.errors[0]));
+  if (kind == "truncated" || kind == "random") QVERIFY2(second.h.errors[0].contains("ostecena"), qPrintable(second.h.errors[0]));
+  QVERIFY(!QFileInfo(path).exists() && !QFileInfo(path).isSymLink());
+  QVERIFY(QFileInfo(path + ".bad").exists() || QFileInfo(path + ".bad").isSymLink());
+  // The next game saves as usual.
+  second.h.newGame();
+  second.h.engine().Label1Click();
+  second.h.d().refresh();
+  QVERIFY(ReadPosition(ReadAll(path)).position);
+}
+
+void GameKeeperTest::symlinkedSaveIsReplacedNotWrittenThrough() {
+  QTemporaryDir data, elsewhere;
+  const QString target = elsewhere.filePath("other.txt");
+  WriteAll(target, "not the game's");
+  Kept k(data.path(), std::nullopt);
+  k.h.newGame();
+  k.h.engine().Label1Click();
+  k.h.d().refresh();
+  // A link put in the saved game's place while the game runs.
+  const QString path = data.filePath("partija.txt");
+  QVERIFY(QFile::remove(path));
+  QVERIFY(QFile::link(target, path));
+  k.h.engine().ApplyCardBack(5);
+  k.h.d().refresh();
+  QCOMPARE(ReadAll(target), std::string("not the game's"));
+  QVERIFY(!QFileInfo(path).isSymLink());
+  QCOMPARE(ReadPosition(ReadAll(path)).position->cardBack, 5);
+}
+
+void GameKeeperTest::finishedGameIsRecordedAndShown() {
+  QTemporaryDir data;
+  Kept k(data.path(), std::nullopt);
+  std::optional<Position> nearEnd;
+  for (std::uint64_t seed = 1; !nearEnd; ++seed) nearEnd = OneTimerBeforeTheEnd(seed, Level::Normalan);
+  k.h.engine().Restore(*nearEnd);
+  // As after a deal: the keeper knows a game is on and saves it.
+  k.keeper().OnDeal(DealEvent{});
+  k.h.d().refresh();
+  QVERIFY(QFile::exists(k.keeper().savePath()));
+  QTRY_VERIFY_WITH_TIMEOUT(k.h.engine().gameOver(), 20000);
+  const ScoreSheet& sheet = k.h.engine().sheet();
+  const int human = sheet.Total(Side::Covek);
+  const int machine = sheet.Total(Side::Machina);
+  const LevelStatistics& s = k.keeper().statistics().Of(Level::Normalan);
+  QCOMPARE(s.played, 1);
+  QCOMPARE(s.won + s.lost, 1);
+  QCOMPARE(s.won == 1, human > machine);
+  QCOMPARE(s.bestMargin, std::optional<long long>(human - machine));
+  QCOMPARE(s.sweeps, sheet.SweepCount(Side::Covek).value_or(0));
+  QVERIFY(!QFile::exists(k.keeper().savePath()));
+  const StatisticsRead onDisk = ReadStatistics(ReadAll(k.keeper().statisticsPath()));
+  QVERIFY(onDisk.statistics);
+  QCOMPARE(*onDisk.statistics, k.keeper().statistics());
+  // The window shows it in the level's row.
+  QTableWidget* table = k.keeper().statisticsWindow()->table();
+  QCOMPARE(table->item(1, 0)->text(), QString("1"));
+  QCOMPARE(table->item(1, 5)->text(), QString::number(human - machine));
+  QCOMPARE(table->item(0, 0)->text(), QString("0"));
+}
+
+void GameKeeperTest::badStatisticsFileIsNeverReset_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<bool>("setAside");
+  QTest::newRow("random bytes") << "random" << true;
+  QTest::newRow("newer version") << "newer" << true;
+  QTest::newRow("truncated") << "truncated" << true;
+  QTest::newRow("huge") << "huge" << true;
+  QTest::newRow("fifo") << "fifo" << false;
+  QTest::newRow("folder") << "folder" << false;
+}
+
+void GameKeeperTest::badStatisticsFileIsNeverReset() {
+  QFETCH(QString, kind);
+  QFETCH(bool, setAside);
+  QTemporaryDir data;
+  const QString path = data.filePath("statistika.txt");
+  Statistics good;
+  good.Record(Level::Genije, GameRecord{GameResult::Won, 12, 3});
+  good.Record(Level::Genije, GameRecord{GameResult::Lost, -4, 1});
+  const std::string text = WriteStatistics(good);
+  QByteArray bytes;
+  if (kind == "random") bytes = QByteArray("\x01\xff zemrik\x00\x13", 11).repeated(40);
+  if (kind == "newer") bytes = QByteArray::fromStdString("zemrik-stats 2" + text.substr(text.find('\n')));
+  if (kind == "truncated") bytes = QByteArray::fromStdString(text.substr(0, text.size() - 9));
+  if (kind == "huge") bytes = QByteArray::fromStdString(text) + QByteArray(kMaxStatisticsBytes, '\n');
+  if (kind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  if (kind == "folder") QVERIFY(QDir().mkdir(path));
+  if (!bytes.isEmpty()) WriteAll(path, bytes);
+
+  Kept k(data.path(), std::nullopt);
+  QTRY_COMPARE(k.h.errors.size(), 1);
+  if (kind == "newer") QVERIFY2(k.h.errors[0].contains("novija verzija igre"), qPrintable(k.h.errors[0]));
+  QCOMPARE(k.keeper().statisticsKept(), setAside);
+  // A game abandoned in this run.
+  k.h.newGame();
+  k.h.engine().Label1Click();
+  k.h.d().refresh();
+  k.h.newGame();
+  if (setAside) {
+    // The old bytes kept whole beside, a new record begun.
+    QCOMPARE(QByteArray::fromStdString(ReadAll(path + ".bad")), bytes);
+    QVERIFY(ReadStatistics(ReadAll(path)).statistics);
+    QCOMPARE(k.keeper().statistics().Of(k.h.engine().level()).abandoned, 1);
+  } else {
+    // Not readable, so not touched: what is there stays.
+    QCOMPARE(QFileInfo(path).isDir(), kind == "folder");
+    QVERIFY(!QFileInfo(path + ".bad").exists());
+    QCOMPARE(k.keeper().statistics(), Statistics{});
+    QVERIFY(!k.keeper().resetStatistics());
+  }
+}
+
+void GameKeeperTest::failedStatisticsWriteKeepsTheOldFile() {
+  QTemporaryDir data;
+  Statistics good;
+  good.Record(Level::Pocetnik, GameRecord{GameResult::Won, 30, 2});
+  const std::string text = WriteStatistics(good);
+  WriteAll(data.filePath("statistika.txt"), QByteArray::fromStdString(text));
+  Kept k(data.path(), std::nullopt);
+  QCOMPARE(k.keeper().statistics(), good);
+  // A full disk, as far as this process can tell: no file may grow past a
+  // few bytes.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit tiny = old;
+  tiny.rlim_cur = 4;
+  QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+  const bool reset = k.keeper().resetStatistics();
+  k.h.newGame();
+  k.h.engine().Label1Click();
+  k.h.d().refresh();
+  const bool saved = QFile::exists(k.keeper().savePath());
+  setrlimit(RLIMIT_FSIZE, &old);
+  QVERIFY(!reset);
+  QVERIFY(!saved);
+  QCOMPARE(ReadAll(data.filePath("statistika.txt")), text);
+  QCOMPARE(k.keeper().statistics(), good);
+  QTRY_COMPARE(k.h.errors.size(), 2);
+  QVERIFY(k.h.errors[0].contains("disk je pun") || k.h.errors[0].contains("(File too large)"));
+  // No half-written file left beside (the machine may have moved since,
+  // and its move been saved).
+  const QStringList left = QDir(data.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+  QVERIFY2(left.filter(".novo-").isEmpty(), qPrintable(left.join(' ')));
+  // Once the disk has room again the next move saves.
+  k.h.engine().ApplyCardBack(3);
+  k.h.d().refresh();
+  QVERIFY(ReadPosition(ReadAll(k.keeper().savePath())).position);
+}
+
+void GameKeeperTest::statisticsSurviveAKillDuringTheirWrite() {
+  QTemporaryDir data;
+  const QString path = data.filePath("statistika.txt");
+  Statistics a, b;
+  a.Record(Level::EkspeRat, GameRecord{GameResult::Won, 5, 1});
+  b = a;
+  for (int i = 0; i < 200; ++i) b.Record(Level::Genije, GameRecord{GameResult::Lost, -i, i});
+  const std::string ta = WriteStatistics(a), tb = WriteStatistics(b);
+  QVERIFY(WriteDataFile(path, ta).ok);
+  for (int round = 0; round < 20; ++round) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      for (int i = 0;; ++i) WriteDataFile(path, i % 2 ? ta : tb);
+    }
+    QVERIFY(child > 0);
+    ::usleep(static_cast<useconds_t>(500 + round * 700));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const StatisticsRead read = ReadStatistics(ReadAll(path));
+    QVERIFY2(read.statistics, read.error.c_str());
+    QVERIFY(*read.statistics == a || *read.statistics == b);
+  }
+}
+
+void GameKeeperTest::statisticsWindowOpensAndResets() {
+  QTemporaryDir data;
+  Statistics good;
+  good.Record(Level::EkspeRat, GameRecord{GameResult::Won, 7, 2});
+  WriteAll(data.filePath("statistika.txt"), QByteArray::fromStdString(WriteStatistics(good)));
+  Kept k(data.path(), std::nullopt);
+  StatisticsWindow* w = k.keeper().statisticsWindow();
+  QVERIFY(!w->isVisible());
+  // Its key from the toolbar, and the context menus of the toolbar and
+  // the score sheet offer it.
+  k.h.toolbar()->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(k.h.toolbar()));
+  QTest::keyClick(k.h.toolbar(), kStatisticsKey);
+  QVERIFY(w->isVisible());
+  for (QWidget* menuOwner : {static_cast<QWidget*>(k.h.toolbar()), static_cast<QWidget*>(k.h.d().scoreWindow())}) {
+    QCOMPARE(menuOwner->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QVERIFY(menuOwner->actions().contains(w->openAction()));
+  }
+  QCOMPARE(w->table()->item(2, 1)->text(), QString("1"));
+  QCOMPARE(w->table()->item(2, 4)->text(), QString("100.0"));
+  QCOMPARE(w->table()->verticalHeaderItem(2)->text(), QString("EkspeRat"));
+
+  QStringList asked;
+  bool answer = false;
+  w->setConfirm([&](const QString& q) {
+    asked << q;
+    return answer;
+  });
+  QTest::mouseClick(w->resetButton(), Qt::LeftButton);
+  QCOMPARE(asked.size(), 1);
+  QCOMPARE(k.keeper().statistics(), good);
+  answer = true;
+  QTest::mouseClick(w->resetButton(), Qt::LeftButton);
+  QCOMPARE(k.keeper().statistics(), Statistics{});
+  QCOMPARE(w->table()->item(2, 1)->text(), QString("0"));
+  QCOMPARE(*ReadStatistics(ReadAll(data.filePath("statistika.txt"))).statistics, Statistics{});
+}
+
+void GameKeeperTest::helpDescribesBoth() {
+  // The help names what the program really uses: the key, the file names,
+  // the folder, the window's title and its button.
+  QFile help(QStringLiteral(ZEMRIK_HELP_SOURCE));
+  QVERIFY(help.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(help.readAll());
+  const int from = text.indexOf("<a name=\"nastavak\">");
+  QVERIFY(from > 0);
+  QVERIFY(text.contains("href=\"#nastavak\""));
+  const QString section = text.mid(from, text.indexOf("<h2>", from + 1) - from);
+  QTemporaryDir data;
+  Kept k(data.path(), std::nullopt);
+  for (const QString& needle :
+       {QKeySequence(kStatisticsKey).toString(), QFileInfo(k.keeper().savePath()).fileName(),
+        QFileInfo(k.keeper().statisticsPath()).fileName(), QFileInfo(k.keeper().savePath()).fileName() + ".bad",
+        QFileInfo(GameKeeper::DefaultFolder()).fileName(), k.keeper().statisticsWindow()->windowTitle(),
+        k.keeper().statisticsWindow()->resetButton()->text(), QString("DA"), QString("NE"),
+        QString("napustena")}) {
+    QVERIFY2(section.contains(needle), qPrintable(needle));
+  }
+}
+
+QTEST_MAIN(GameKeeperTest)
+#include "game_keeper_test.moc"

@@ -1,0 +1,54 @@
+#pragma once
+// "Statistika": the player's record, a row for each level, in a small window
+// of its own that a screen reader reads as a table. It opens from the
+// context menu of the toolbar and of the score sheet and by F9 from any of
+// the game's windows; "Ponisti" empties the record after a confirmation.
+
+#include <QWidget>
+#include <functional>
+
+class QAction;
+class QPushButton;
+class QTableWidget;
+
+namespace zemrik {
+
+class Desktop;
+class GameKeeper;
+
+inline constexpr Qt::Key kStatisticsKey = Qt::Key_F9;
+
+class StatisticsWindow : public QWidget {
+  Q_OBJECT
+ public:
+  StatisticsWindow(Desktop& desktop, GameKeeper& keeper);
+
+  // Adds "Statistika" (and its key) to the context menus of the toolbar and
+  // the score sheet.
+  void installOpeners();
+  QAction* openAction() const { return m_open; }
+
+  QTableWidget* table() const { return m_table; }
+  QPushButton* resetButton() const { return m_reset; }
+  QPushButton* closeButton() const { return m_close; }
+
+  // The confirmation of "Ponisti"; true is DA. A message box unless a test
+  // sets its own.
+  void setConfirm(std::function<bool(const QString&)> confirm) { m_confirm = std::move(confirm); }
+
+  void open();
+  void fill();
+
+ private:
+  void reset();
+
+  Desktop& m_desktop;
+  GameKeeper& m_keeper;
+  QTableWidget* m_table = nullptr;
+  QPushButton* m_reset = nullptr;
+  QPushButton* m_close = nullptr;
+  QAction* m_open = nullptr;
+  std::function<bool(const QString&)> m_confirm;
+};
+
+}  // namespace zemrik
