@@ -1,5 +1,7 @@
 #include "ui/data_files.h"
 
+#include "ui/safe_file.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
@@ -14,35 +16,16 @@ namespace {
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
-// Closes the descriptor whatever path the function takes out.
-struct Fd {
-  int fd = -1;
-  ~Fd() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (n == 0) {
-      errno = ENOSPC;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
+// Temporary files of a save that a killed run left: a save takes
+// milliseconds, so ten minutes untouched means nobody is writing them.
+constexpr std::int64_t kDeadReplacementSeconds = 600;
 
 void SyncFolder(const QString& folder) {
   // The rename itself is on the disk only once the folder is.
-  Fd dir{::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-  if (dir.fd >= 0) ::fsync(dir.fd);
+  const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return;
+  ::fsync(dir);
+  ::close(dir);
 }
 
 }  // namespace
@@ -65,53 +48,24 @@ QString DataErrorReason(int errnum) {
 
 DataRead ReadDataFile(const QString& path, long long maxBytes) {
   DataRead result;
-  const QByteArray name = QFile::encodeName(path);
-  // Not blocking: a FIFO in the file's place would otherwise wait for a
-  // writer that never comes. Not through a symbolic link: the game never
-  // makes one, and whatever it points at is not the game's to read.
-  Fd file{::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW)};
-  if (file.fd < 0) {
-    if (errno == ENOENT) return result;
-    result.status = DataRead::Status::Failed;
-    if (errno == ELOOP) {
-      result.error = QStringLiteral("%1 je simbolicka veza, a ne obicna datoteka.").arg(Native(path));
-      return result;
-    }
-    result.error = QStringLiteral("Datoteka %1 ne moze da se procita: %2").arg(Native(path), DataErrorReason(errno));
-    return result;
-  }
-  struct stat st {};
-  if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    result.status = DataRead::Status::Failed;
+  // Not through a symbolic link: the game never makes one, and whatever it
+  // points at is not the game's to read.
+  const RegularRead read = ReadRegularFile(QFile::encodeName(path), maxBytes, FollowLinks::No);
+  if (read.error == ENOENT) return result;
+  result.status = DataRead::Status::Failed;
+  if (read.error == ELOOP) {
+    result.error = QStringLiteral("%1 je simbolicka veza, a ne obicna datoteka.").arg(Native(path));
+  } else if (read.notRegular || read.error == EISDIR) {
     result.error = QStringLiteral("%1 nije obicna datoteka.").arg(Native(path));
-    return result;
-  }
-  if (st.st_size > maxBytes) {
+  } else if (read.error != 0) {
+    result.error = QStringLiteral("Datoteka %1 ne moze da se procita: %2").arg(Native(path), DataErrorReason(read.error));
+  } else if (read.tooLarge) {
     result.status = DataRead::Status::TooLarge;
     result.error = QStringLiteral("Datoteka %1 je prevelika.").arg(Native(path));
-    return result;
+  } else {
+    result.status = DataRead::Status::Ok;
+    result.bytes.assign(read.data.constData(), static_cast<std::size_t>(read.data.size()));
   }
-  // The size may grow while it is read: never more than the bound plus one.
-  std::string bytes;
-  char buffer[16384];
-  for (;;) {
-    const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      result.status = DataRead::Status::Failed;
-      result.error = QStringLiteral("Datoteka %1 ne moze da se procita: %2").arg(Native(path), DataErrorReason(errno));
-      return result;
-    }
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-    if (static_cast<long long>(bytes.size()) > maxBytes) {
-      result.status = DataRead::Status::TooLarge;
-      result.error = QStringLiteral("Datoteka %1 je prevelika.").arg(Native(path));
-      return result;
-    }
-  }
-  result.status = DataRead::Status::Ok;
-  result.bytes = std::move(bytes);
   return result;
 }
 
@@ -124,36 +78,17 @@ DataWrite WriteDataFile(const QString& path, const std::string& bytes) {
     return result;
   };
   if (!QDir().mkpath(folder)) return fail(QFileInfo(folder).exists() ? ENOTDIR : EACCES);
-  QByteArray temp = QFile::encodeName(info.absoluteFilePath() + QStringLiteral(".novo-XXXXXX"));
-  Fd file{::mkstemp(temp.data())};
-  if (file.fd < 0) return fail(errno);
-  auto failRemoving = [&](int errnum) {
-    ::close(file.fd);
-    file.fd = -1;
-    ::unlink(temp.constData());
-    return fail(errnum);
-  };
-  // The file is the player's own; mkstemp makes it readable by its owner only.
-  ::fchmod(file.fd, 0644);
-  if (!WriteAll(file.fd, bytes)) return failRemoving(errno);
-  if (::fsync(file.fd) != 0) return failRemoving(errno);
-  const int fd = file.fd;
-  file.fd = -1;
-  if (::close(fd) != 0) {
-    const int errnum = errno;
-    ::unlink(temp.constData());
-    return fail(errnum);
-  }
-  // rename replaces whatever is at the name, a symbolic link included,
-  // and never writes through it.
-  if (::rename(temp.constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
-    const int errnum = errno;
-    ::unlink(temp.constData());
-    return fail(errnum);
-  }
+  const QByteArray name = QFile::encodeName(info.absoluteFilePath());
+  // A save is the player's only copy of the game: on the disk before it
+  // takes the old one's place.
+  if (const int errnum = ReplaceFile(name, bytes, 0644, Durable::Yes)) return fail(errnum);
   SyncFolder(folder);
   result.ok = true;
   return result;
+}
+
+void RemoveDeadDataReplacements(const QString& path) {
+  RemoveDeadReplacements(QFile::encodeName(QFileInfo(path).absoluteFilePath()), kDeadReplacementSeconds);
 }
 
 DataWrite RemoveDataFile(const QString& path) {

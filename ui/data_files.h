@@ -34,6 +34,9 @@ struct DataWrite {
 // Makes the folder when it is missing.
 DataWrite WriteDataFile(const QString& path, const std::string& bytes);
 
+// Removes the temporary files a run killed while it wrote `path` left beside it.
+void RemoveDeadDataReplacements(const QString& path);
+
 // Removes the file (or the link in its place); a missing file is no error.
 DataWrite RemoveDataFile(const QString& path);
 

@@ -81,6 +81,8 @@ SavedWindows ReadSavedWindows(std::string_view text) {
 GameKeeper::GameKeeper(Desktop& desktop, QString folder) : m_desktop(desktop), m_folder(std::move(folder)) {
   m_question = [this](const QString& text) { return AskYesNo(m_desktop.toolbar(), text); };
   m_desktop.engine().AddObserver(this);
+  RemoveDeadDataReplacements(savePath());
+  RemoveDeadDataReplacements(statisticsPath());
   loadStatistics();
   m_window = std::make_unique<StatisticsWindow>(m_desktop, *this);
   m_window->installOpeners();
