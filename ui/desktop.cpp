@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <initializer_list>
 
@@ -19,6 +20,14 @@
 #include "ui/window_frames.h"
 
 namespace zemrik {
+
+namespace {
+
+// How long after the table comes back from the task bar its side windows
+// are docked once more: by then the window manager has mapped them again.
+constexpr int kRedockAfterRestoreMs = 300;
+
+}  // namespace
 
 Desktop::Desktop(QObject* parent) : QObject(parent) {
   connect(&m_timers, &QtTimers::fired, this, &Desktop::onTimerFired);
@@ -202,6 +211,13 @@ void Desktop::tableStateChanged() {
       const int toggle = w == m_pile.get() ? 6 : w == m_score.get() ? 7 : 8;
       if (w && m_toolbar && m_toolbar->toggle(toggle)->isChecked()) w->show();
     }
+    // A window mapped again may come back where the window manager last had
+    // it rather than where it was asked to be (seen under openbox: a title
+    // bar's height too high, now and then); once it is back on screen it is
+    // docked again, which moves nothing when it is already in place.
+    QTimer::singleShot(kRedockAfterRestoreMs, this, [this] {
+      if (m_table && !m_table->isMinimized()) dockSideWindows();
+    });
   }
 }
 

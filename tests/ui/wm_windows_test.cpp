@@ -717,11 +717,13 @@ void WmWindowsTest::sideWindowsMinimisedWithTheTable() {
   // Back beside the table, top-aligned with it. (On a loaded machine the
   // windows mapped again have been seen to stand a pixel off the 2-pixel
   // gap, cause not found yet; the gap itself is left to the docking tests.)
-  QVERIFY(WaitUntilSteady([&] {
+  QVERIFY2(WaitUntilSteady([&] {
     return Frame(pile).right() < Frame(table).left() && Frame(table).left() - Frame(pile).right() <= 4 &&
            Frame(score).left() > Frame(table).right() && Frame(score).left() - Frame(table).right() <= 4 &&
            Frame(pile).top() == Frame(table).top() && Frame(score).top() == Frame(table).top();
-  }));
+  }), qPrintable(QStringLiteral("table %1, pile %2, score %3")
+                     .arg(QDebug::toString(Frame(table)), QDebug::toString(Frame(pile)),
+                          QDebug::toString(Frame(score)))));
 
   // Put away with its toggle while the table is minimised, the score sheet
   // stays away when the table comes back.
