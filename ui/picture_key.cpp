@@ -5,24 +5,43 @@
 #include <QGuiApplication>
 #include <QRawFont>
 #include <QStringList>
-#include <QSvgRenderer>
 
-#include <dlfcn.h>
+#include <cstring>
+#include <string>
+
+#include <link.h>
 #include <sys/stat.h>
 
 namespace zemrik {
 
 namespace {
 
-// The shared library that holds `symbol`, as file name, size and change
-// time; empty when it cannot be told (a static build).
-QString LibraryIdentity(const void* symbol) {
-  Dl_info info{};
-  if (::dladdr(symbol, &info) == 0 || !info.dli_fname) return {};
+// The loaded shared library whose file name begins with `prefix`, as file
+// name, size and change time; empty when there is none (a static build).
+// Looked up by name among the loaded objects rather than by the address of
+// one of its symbols: an executable may hold its own copy of a library's
+// data, and then the address names the executable.
+QString LibraryIdentity(const char* prefix) {
+  struct Search {
+    const char* prefix;
+    std::string path;
+  } search{prefix, {}};
+  ::dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* data) {
+        auto* s = static_cast<Search*>(data);
+        if (!info->dlpi_name || !*info->dlpi_name) return 0;
+        const char* slash = std::strrchr(info->dlpi_name, '/');
+        const char* base = slash ? slash + 1 : info->dlpi_name;
+        if (std::strncmp(base, s->prefix, std::strlen(s->prefix)) != 0) return 0;
+        s->path = info->dlpi_name;
+        return 1;
+      },
+      &search);
+  if (search.path.empty()) return {};
   struct stat st {};
-  if (::stat(info.dli_fname, &st) != 0) return {};
+  if (::stat(search.path.c_str(), &st) != 0) return {};
   return QStringLiteral("%1:%2:%3")
-      .arg(QFileInfo(QString::fromLocal8Bit(info.dli_fname)).fileName())
+      .arg(QFileInfo(QString::fromLocal8Bit(search.path.c_str())).fileName())
       .arg(static_cast<qint64>(st.st_size))
       .arg(static_cast<qint64>(st.st_ctime));
 }
@@ -47,8 +66,8 @@ QString PictureKey::text() const {
 QString RendererIdentity() {
   static const QString identity = QStringList{
       QStringLiteral("qt%1").arg(QString::fromLatin1(qVersion())),
-      LibraryIdentity(&QSvgRenderer::staticMetaObject),
-      LibraryIdentity(&QGuiApplication::staticMetaObject)}.join(u',');
+      LibraryIdentity("libQt6Svg.so"),
+      LibraryIdentity("libQt6Gui.so")}.join(u',');
   return identity;
 }
 
