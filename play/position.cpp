@@ -1,5 +1,7 @@
 #include "play/position.h"
 
+#include "model/words.h"
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -65,21 +67,6 @@ struct Bad {
   std::string what;
 };
 
-std::vector<std::string_view> Words(std::string_view text) {
-  std::vector<std::string_view> words;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    if (text[i] == ' ') {
-      ++i;
-      continue;
-    }
-    const std::size_t end = std::min(text.find(' ', i), text.size());
-    words.push_back(text.substr(i, end - i));
-    i = end;
-  }
-  return words;
-}
-
 class Reader {
  public:
   explicit Reader(std::string_view text) {
@@ -101,7 +88,7 @@ class Reader {
       }
       if (first) {
         first = false;
-        const std::vector<std::string_view> w = Words(line);
+        const std::vector<std::string_view> w = SplitWords(line);
         if (w.size() != 2 || w[0] != kMagic) throw Bad{"not a saved Zemrik position"};
         if (w[1] != std::to_string(kPositionVersion)) {
           throw Bad{"position version " + std::string(w[1]) + " is not known (this game reads " +
@@ -134,7 +121,7 @@ class Reader {
   }
 
   std::vector<std::string_view> List(const std::string& key, std::size_t min, std::size_t max) {
-    const std::vector<std::string_view> w = Words(Text(key));
+    const std::vector<std::string_view> w = SplitWords(Text(key));
     if (w.size() < min || w.size() > max) {
       Fail(min == max ? "needs " + std::to_string(min) + " values" : "has too many or too few values");
     }

@@ -1,5 +1,7 @@
 #include "scoring/statistics.h"
 
+#include "model/words.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -15,21 +17,6 @@ constexpr std::string_view kMagic = "zemrik-stats";
 // Far beyond any real record, and small enough that no sum overflows.
 constexpr long long kMaxCount = 1'000'000'000'000LL;
 constexpr long long kMaxMargin = 1'000'000;
-
-std::vector<std::string_view> Words(std::string_view line) {
-  std::vector<std::string_view> words;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    if (line[i] == ' ') {
-      ++i;
-      continue;
-    }
-    const std::size_t end = std::min(line.find(' ', i), line.size());
-    words.push_back(line.substr(i, end - i));
-    i = end;
-  }
-  return words;
-}
 
 bool Number(std::string_view word, long long min, long long max, long long& out) {
   long long v = 0;
@@ -110,7 +97,7 @@ StatisticsRead ReadStatistics(std::string_view text) {
     for (char c : line) {
       if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return fail("a control character");
     }
-    const std::vector<std::string_view> w = Words(line);
+    const std::vector<std::string_view> w = SplitWords(line);
     if (lineNo == 1) {
       if (w.size() != 2 || w[0] != kMagic) return fail("not a Zemrik statistics file");
       if (w[1] != std::to_string(kStatisticsVersion)) {

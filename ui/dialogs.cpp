@@ -4,6 +4,8 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 #include "ui/card_art.h"
@@ -12,6 +14,16 @@
 #include "ui/system_info.h"
 
 namespace zemrik {
+
+bool AskYesNo(QWidget* over, const QString& text, bool yesIsDefault) {
+  QMessageBox box(QMessageBox::Question, QString::fromLatin1(kAppTitle), text, QMessageBox::NoButton, over);
+  QPushButton* yes = box.addButton(QStringLiteral("DA"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QStringLiteral("NE"), QMessageBox::NoRole);
+  box.setDefaultButton(yesIsDefault ? yes : no);
+  box.setEscapeButton(no);
+  box.exec();
+  return box.clickedButton() == yes;
+}
 
 ExitDialog::ExitDialog(Desktop& desktop)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),

@@ -15,6 +15,10 @@ namespace zemrik {
 class Desktop;
 class FlatButton;
 
+// A question with "DA" and "NE" over `over`, captioned with the game's
+// title; Esc answers "NE". True for "DA".
+bool AskYesNo(QWidget* over, const QString& text, bool yesIsDefault);
+
 // "IZLAZ IZ IGRE ?": only "DA" (result 1) lets the program end.
 class ExitDialog : public QDialog {
   Q_OBJECT

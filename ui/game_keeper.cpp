@@ -13,6 +13,7 @@
 
 #include "ui/data_files.h"
 #include "ui/desktop.h"
+#include "ui/dialogs.h"
 #include "ui/new_game_dialog.h"
 #include "ui/side_windows.h"
 #include "ui/statistics_window.h"
@@ -26,16 +27,6 @@ namespace {
 constexpr char kSaveFile[] = "partija.txt";
 constexpr char kStatisticsFile[] = "statistika.txt";
 constexpr char kWindowsLine[] = "#! windows";
-
-bool AskYesNo(QWidget* over, const QString& text) {
-  QMessageBox box(QMessageBox::Question, QString::fromLatin1(kAppTitle), text, QMessageBox::NoButton, over);
-  QPushButton* yes = box.addButton(QStringLiteral("DA"), QMessageBox::YesRole);
-  QPushButton* no = box.addButton(QStringLiteral("NE"), QMessageBox::NoRole);
-  box.setDefaultButton(yes);
-  box.setEscapeButton(no);
-  box.exec();
-  return box.clickedButton() == yes;
-}
 
 // Why a file that was read could not be used, in Serbian: a newer version of
 // the game wrote it, or it is damaged; the reader's own words follow for
@@ -79,7 +70,7 @@ SavedWindows ReadSavedWindows(std::string_view text) {
 }
 
 GameKeeper::GameKeeper(Desktop& desktop, QString folder) : m_desktop(desktop), m_folder(std::move(folder)) {
-  m_question = [this](const QString& text) { return AskYesNo(m_desktop.toolbar(), text); };
+  m_question = [this](const QString& text) { return AskYesNo(m_desktop.toolbar(), text, true); };
   m_desktop.engine().AddObserver(this);
   RemoveDeadDataReplacements(savePath());
   RemoveDeadDataReplacements(statisticsPath());

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "ui/desktop.h"
+#include "ui/dialogs.h"
 #include "ui/game_keeper.h"
 #include "ui/platform.h"
 #include "ui/score_window.h"
@@ -65,15 +66,7 @@ StatisticsWindow::StatisticsWindow(Desktop& desktop, GameKeeper& keeper)
   layout->addWidget(m_table);
   layout->addLayout(buttons);
 
-  m_confirm = [this](const QString& text) {
-    QMessageBox box(QMessageBox::Question, QString::fromLatin1(kAppTitle), text, QMessageBox::NoButton, this);
-    QPushButton* yes = box.addButton(QStringLiteral("DA"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("NE"), QMessageBox::NoRole);
-    box.setDefaultButton(no);
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes;
-  };
+  m_confirm = [this](const QString& text) { return AskYesNo(this, text, false); };
 
   m_open = new QAction(QStringLiteral("Statistika"), this);
   m_open->setObjectName("StatistikaAkcija");
