@@ -62,18 +62,23 @@ void Announcer::say(const QString& text, Urgency urgency) {
   QAccessible::updateAccessibility(&changed);
   MarkPublished(m_board);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-  QAccessibleAnnouncementEvent announcement(m_board, text);
+  // Sent from an object of its own, not the status object: a screen reader
+  // drops a queued event that a newer one of the same kind from the same
+  // object makes obsolete, so of two texts a moment apart (a move and the
+  // machine's answer) only the second would be heard. Not a notification,
+  // whose showing would be spoken once more.
+  QAccessibleAnnouncementEvent announcement(notify(text, QAccessible::StaticText), text);
   announcement.setPoliteness(urgency == Urgency::Assertive ? QAccessible::AnnouncementPoliteness::Assertive
                                                            : QAccessible::AnnouncementPoliteness::Polite);
   QAccessible::updateAccessibility(&announcement);
 #else
   (void)urgency;
-  notify(text);
+  notify(text, QAccessible::Notification);
 #endif
   emit said(text);
 }
 
-void Announcer::notify(const QString& text) {
+QWidget* Announcer::notify(const QString& text, QAccessible::Role role) {
   // Made whether or not a screen reader listens now: one may start at any
   // time, and a few idle widgets cost nothing.
   QList<QWidget*> alive = notes();
@@ -83,11 +88,12 @@ void Announcer::notify(const QString& text) {
   note->setObjectName(QStringLiteral("najava"));
   note->setGeometry(0, 0, 1, 1);
   note->setAttribute(Qt::WA_TransparentForMouseEvents);
-  Describe(note, [text] { return AccessInfo{QAccessible::Notification, text}; });
+  Describe(note, [text, role] { return AccessInfo{role, text}; });
   MarkPublished(note);
   // Showing it is the event a screen reader speaks.
   note->show();
   QTimer::singleShot(kNoteLifeMs, note, [note] { delete note; });
+  return note;
 }
 
 void Announcer::sayHint(CardId card, const Hint* hint) {

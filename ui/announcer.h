@@ -21,6 +21,7 @@
 // one a line, so that a test can compare what a screen reader spoke with
 // what the game said.
 
+#include <QAccessible>
 #include <QFile>
 #include <QObject>
 #include <QStringList>
@@ -68,7 +69,7 @@ class Announcer : public QObject, public GameObserver {
 
  private:
   QString name(Side side) const;
-  void notify(const QString& text);
+  QWidget* notify(const QString& text, QAccessible::Role role);
 
   Desktop& m_desktop;
   QWidget* m_board;
