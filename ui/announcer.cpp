@@ -61,24 +61,16 @@ void Announcer::say(const QString& text, Urgency urgency) {
   QAccessibleEvent changed(m_board, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&changed);
   MarkPublished(m_board);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-  // Sent from an object of its own, not the status object: a screen reader
-  // drops a queued event that a newer one of the same kind from the same
-  // object makes obsolete, so of two texts a moment apart (a move and the
-  // machine's answer) only the second would be heard. Not a notification,
-  // whose showing would be spoken once more.
-  QAccessibleAnnouncementEvent announcement(notify(text, QAccessible::StaticText), text);
-  announcement.setPoliteness(urgency == Urgency::Assertive ? QAccessible::AnnouncementPoliteness::Assertive
-                                                           : QAccessible::AnnouncementPoliteness::Polite);
-  QAccessible::updateAccessibility(&announcement);
-#else
+  // A new notification object, shown, for every text, on every Qt: Orca
+  // speaks one as it shows (Orca 43 with Qt 6.4, and the Orca of Debian 13
+  // with Qt 6.8, which there drops announcement events that come a moment
+  // apart). It cannot say how urgent a text is.
   (void)urgency;
-  notify(text, QAccessible::Notification);
-#endif
+  notify(text);
   emit said(text);
 }
 
-QWidget* Announcer::notify(const QString& text, QAccessible::Role role) {
+void Announcer::notify(const QString& text) {
   // Made whether or not a screen reader listens now: one may start at any
   // time, and a few idle widgets cost nothing.
   QList<QWidget*> alive = notes();
@@ -88,12 +80,11 @@ QWidget* Announcer::notify(const QString& text, QAccessible::Role role) {
   note->setObjectName(QStringLiteral("najava"));
   note->setGeometry(0, 0, 1, 1);
   note->setAttribute(Qt::WA_TransparentForMouseEvents);
-  Describe(note, [text, role] { return AccessInfo{role, text}; });
+  Describe(note, [text] { return AccessInfo{QAccessible::Notification, text}; });
   MarkPublished(note);
   // Showing it is the event a screen reader speaks.
   note->show();
   QTimer::singleShot(kNoteLifeMs, note, [note] { delete note; });
-  return note;
 }
 
 void Announcer::sayHint(CardId card, const Hint* hint) {

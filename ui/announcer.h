@@ -21,7 +21,6 @@
 // one a line, so that a test can compare what a screen reader spoke with
 // what the game said.
 
-#include <QAccessible>
 #include <QFile>
 #include <QObject>
 #include <QStringList>
@@ -69,7 +68,7 @@ class Announcer : public QObject, public GameObserver {
 
  private:
   QString name(Side side) const;
-  QWidget* notify(const QString& text, QAccessible::Role role);
+  void notify(const QString& text);
 
   Desktop& m_desktop;
   QWidget* m_board;

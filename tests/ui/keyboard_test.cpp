@@ -727,7 +727,6 @@ void KeyboardTest::eachAnnouncementIsANewNotification() {
   const QStringList said = announcer.history();
   QVERIFY(said.size() >= 3);
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
   // Each text its own notification object, shown, named by the text, in the
   // order said: a screen reader speaks an object that shows up, and drops
   // an event for an object it has just heard of.
@@ -748,7 +747,6 @@ void KeyboardTest::eachAnnouncementIsANewNotification() {
   QVERIFY(kept.size() >= 2 && kept.size() <= 16);
   QCOMPARE(Iface(kept.last())->text(QAccessible::Name), QString("Najava 39."));
   QCOMPARE(Iface(kept.at(kept.size() - 2))->text(QAccessible::Name), QString("Najava 38."));
-#endif
   // The status object still holds the last text.
   QCOMPARE(Iface(announcer.board())->text(QAccessible::Name), announcer.last());
 
