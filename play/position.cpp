@@ -75,17 +75,9 @@ class Reader {
     std::size_t i = 0;
     bool first = true;
     while (i <= text.size()) {
-      std::size_t end = text.find('\n', i);
-      if (end == std::string_view::npos) end = text.size();
-      std::string_view line = text.substr(i, end - i);
-      i = end + 1;
+      const std::string_view line = TakeLine(text, i);
       ++lineNo;
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      for (char c : line) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-          throw Bad{"line " + std::to_string(lineNo) + ": a control character"};
-        }
-      }
+      if (HasControlCharacter(line)) throw Bad{"line " + std::to_string(lineNo) + ": a control character"};
       if (first) {
         first = false;
         const std::vector<std::string_view> w = SplitWords(line);
@@ -104,7 +96,7 @@ class Reader {
       if (!m_lines.emplace(key, Line{value, lineNo}).second) {
         throw Bad{"line " + std::to_string(lineNo) + ": " + key + " given twice"};
       }
-      if (end == text.size()) break;
+      if (i > text.size()) break;
     }
   }
 

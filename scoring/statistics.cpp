@@ -88,15 +88,9 @@ StatisticsRead ReadStatistics(std::string_view text) {
     return StatisticsRead{std::nullopt, "line " + std::to_string(lineNo) + ": " + what};
   };
   while (i < text.size() || lineNo == 0) {
-    std::size_t end = text.find('\n', i);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(i, end - i);
-    i = end + 1;
+    const std::string_view line = TakeLine(text, i);
     ++lineNo;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    for (char c : line) {
-      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return fail("a control character");
-    }
+    if (HasControlCharacter(line)) return fail("a control character");
     const std::vector<std::string_view> w = SplitWords(line);
     if (lineNo == 1) {
       if (w.size() != 2 || w[0] != kMagic) return fail("not a Zemrik statistics file");
