@@ -2,11 +2,11 @@
 
 #include <QApplication>
 
-#include "ui/desktop.h"
-#include "ui/platform.h"
-#include "ui/session.h"
-#include "ui/startup.h"
-#include "ui/translations.h"
+#include "ui/desktop/desktop.h"
+#include "ui/base/platform.h"
+#include "ui/desktop/session.h"
+#include "ui/desktop/startup.h"
+#include "ui/desktop/translations.h"
 
 int main(int argc, char** argv) {
   zemrik::ChoosePlatform();

@@ -8,11 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ui/card_art.h"
-#include "ui/desktop.h"
-#include "ui/platform.h"
-#include "ui/table_window.h"
-#include "ui/toolbar_window.h"
+#include "ui/art/card_art.h"
+#include "ui/desktop/desktop.h"
+#include "ui/base/platform.h"
+#include "ui/windows/table_window.h"
+#include "ui/windows/toolbar_window.h"
 
 namespace {
 

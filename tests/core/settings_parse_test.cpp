@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/settings_parse.h"
+#include "ui/files/settings_parse.h"
 
 namespace zemrik {
 namespace {

@@ -54,7 +54,7 @@ else
   seeds="$src/tests/fuzz/corpus"
   mkdir -p "$out/corpus"
   binary="$out/settings_fuzz"
-  "$cxx" "${flags[@]}" "$src/tests/fuzz/settings_fuzz.cpp" "$src/ui/settings_parse.cpp" -o "$binary"
+  "$cxx" "${flags[@]}" "$src/tests/fuzz/settings_fuzz.cpp" "$src/ui/files/settings_parse.cpp" -o "$binary"
 fi
 
 # New inputs go to the build folder's corpus, so each run starts where the

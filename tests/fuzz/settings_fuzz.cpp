@@ -14,7 +14,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "ui/settings_parse.h"
+#include "ui/files/settings_parse.h"
 
 namespace {
 

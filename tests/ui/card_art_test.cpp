@@ -17,9 +17,9 @@
 
 #include "play/game_engine.h"
 #include "tests/ui/watchdog.h"
-#include "ui/card_art.h"
-#include "ui/picture_cache.h"
-#include "ui/picture_key.h"
+#include "ui/art/card_art.h"
+#include "ui/art/picture_cache.h"
+#include "ui/art/picture_key.h"
 
 using namespace zemrik;
 

@@ -15,12 +15,12 @@
 
 #include <sys/stat.h>
 
-#include "ui/back_dialog.h"
-#include "ui/card_art.h"
-#include "ui/dialogs.h"
-#include "ui/new_game_dialog.h"
-#include "ui/startup.h"
-#include "ui/system_info.h"
+#include "ui/windows/back_dialog.h"
+#include "ui/art/card_art.h"
+#include "ui/windows/dialogs.h"
+#include "ui/windows/new_game_dialog.h"
+#include "ui/desktop/startup.h"
+#include "ui/desktop/system_info.h"
 #include "ui_harness.h"
 
 using namespace zemrik;

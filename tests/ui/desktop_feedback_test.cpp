@@ -18,8 +18,8 @@
 #include <optional>
 #include <string>
 
-#include "ui/session.h"
-#include "ui/translations.h"
+#include "ui/desktop/session.h"
+#include "ui/desktop/translations.h"
 #include "ui_harness.h"
 
 using namespace zemrik;

@@ -15,9 +15,9 @@
 #include <unistd.h>
 
 #include "play/self_play.h"
-#include "ui/data_files.h"
-#include "ui/game_keeper.h"
-#include "ui/statistics_window.h"
+#include "ui/files/data_files.h"
+#include "ui/desktop/game_keeper.h"
+#include "ui/windows/statistics_window.h"
 #include "ui_harness.h"
 
 using namespace zemrik;

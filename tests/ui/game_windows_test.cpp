@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "ui/card_art.h"
+#include "ui/art/card_art.h"
 #include "ui_harness.h"
 
 using namespace zemrik;

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "ui/help_window.h"
+#include "ui/windows/help_window.h"
 
 namespace zemrik {
 

@@ -13,15 +13,15 @@
 #include <QtTest>
 
 #include "model/card_names.h"
-#include "ui/access.h"
-#include "ui/announcer.h"
-#include "ui/card_art.h"
-#include "ui/back_dialog.h"
-#include "ui/dialogs.h"
-#include "ui/focus_frame.h"
-#include "ui/keyboard_access.h"
-#include "ui/keymap.h"
-#include "ui/table_keys.h"
+#include "ui/access/access.h"
+#include "ui/access/announcer.h"
+#include "ui/art/card_art.h"
+#include "ui/windows/back_dialog.h"
+#include "ui/windows/dialogs.h"
+#include "ui/access/focus_frame.h"
+#include "ui/access/keyboard_access.h"
+#include "ui/access/keymap.h"
+#include "ui/access/table_keys.h"
 #include "ui_harness.h"
 
 using namespace zemrik;

@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "tests/ui/watchdog.h"
-#include "ui/picture_cache.h"
+#include "ui/art/picture_cache.h"
 
 using namespace zemrik;
 

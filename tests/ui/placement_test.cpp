@@ -4,8 +4,8 @@
 
 #include <QtTest>
 
-#include "ui/placement.h"
-#include "ui/platform.h"
+#include "ui/docking/placement.h"
+#include "ui/base/platform.h"
 
 using namespace zemrik;
 

@@ -18,7 +18,7 @@
 #include <unistd.h>
 
 #include "tests/ui/watchdog.h"
-#include "ui/settings_file.h"
+#include "ui/files/settings_file.h"
 
 namespace zemrik {
 namespace {

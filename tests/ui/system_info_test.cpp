@@ -2,7 +2,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "ui/system_info.h"
+#include "ui/desktop/system_info.h"
 
 namespace zemrik {
 

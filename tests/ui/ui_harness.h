@@ -14,13 +14,13 @@
 #include <functional>
 #include <memory>
 
-#include "ui/desktop.h"
-#include "ui/new_game_dialog.h"
-#include "ui/platform.h"
-#include "ui/score_window.h"
-#include "ui/side_windows.h"
-#include "ui/table_window.h"
-#include "ui/toolbar_window.h"
+#include "ui/desktop/desktop.h"
+#include "ui/windows/new_game_dialog.h"
+#include "ui/base/platform.h"
+#include "ui/windows/score_window.h"
+#include "ui/windows/side_windows.h"
+#include "ui/windows/table_window.h"
+#include "ui/windows/toolbar_window.h"
 
 namespace zemrik::testing {
 

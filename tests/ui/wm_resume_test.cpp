@@ -16,10 +16,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ui/dialogs.h"
-#include "ui/game_keeper.h"
-#include "ui/window_frames.h"
-#include "ui/statistics_window.h"
+#include "ui/windows/dialogs.h"
+#include "ui/desktop/game_keeper.h"
+#include "ui/docking/window_frames.h"
+#include "ui/windows/statistics_window.h"
 #include "ui_harness.h"
 
 using namespace zemrik;

@@ -19,10 +19,10 @@
 
 #include <xcb/xcb.h>
 
-#include "ui/back_dialog.h"
-#include "ui/dialogs.h"
-#include "ui/help_window.h"
-#include "ui/window_frames.h"
+#include "ui/windows/back_dialog.h"
+#include "ui/windows/dialogs.h"
+#include "ui/windows/help_window.h"
+#include "ui/docking/window_frames.h"
 #include "ui_harness.h"
 
 using namespace zemrik;

@@ -1,0 +1,496 @@
+#include "ui/access/keyboard_access.h"
+
+#include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QToolButton>
+
+#include "ui/access/access.h"
+#include "ui/access/announcer.h"
+#include "ui/windows/back_dialog.h"
+#include "ui/desktop/desktop.h"
+#include "ui/windows/dialogs.h"
+#include "ui/access/focus_frame.h"
+#include "ui/windows/new_game_dialog.h"
+#include "ui/base/platform.h"
+#include "ui/windows/score_window.h"
+#include "ui/windows/side_windows.h"
+#include "ui/access/table_keys.h"
+#include "ui/windows/table_window.h"
+#include "ui/windows/toolbar_window.h"
+
+namespace zemrik {
+
+namespace {
+
+
+// A painted button: reachable by Tab, pressed by Space or Enter, a button to
+// a screen reader. Its default action is the mouse click it stands for.
+void MakeKeyButton(ClickLabel* button, const QString& name) {
+  button->setFocusPolicy(Qt::TabFocus);
+  Describe(
+      button, [name] { return AccessInfo{QAccessible::Button, name}; },
+      [button] { emit button->clicked(); });
+}
+
+void MakeKeyButton(FlatButton* button) { MakeKeyButton(button, button->caption()); }
+
+// Frames and bevels that only draw lines.
+void HideDecoration(QWidget* window) {
+  for (QFrame* f : window->findChildren<QFrame*>()) {
+    if (f->metaObject() == &QFrame::staticMetaObject) {
+      HideAlways(f);
+    }
+  }
+}
+
+// The pace slider as a screen reader reads it: in seconds, the value the
+// dialog shows beside it, not the milliseconds the slider counts.
+class PaceAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit PaceAccessible(QSlider* slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QVariant currentValue() const override { return Shown(slider()->value()); }
+  void setCurrentValue(const QVariant& value) override {
+    slider()->setValue(qRound(value.toDouble() * 1000));
+  }
+  QVariant maximumValue() const override { return Shown(slider()->maximum()); }
+  QVariant minimumValue() const override { return Shown(slider()->minimum()); }
+  QVariant minimumStepSize() const override { return 0.1; }
+
+ private:
+  QSlider* slider() const { return static_cast<QSlider*>(widget()); }
+  // As the label beside the slider: tenths of a second, the rest dropped.
+  static double Shown(int ms) { return (ms / 100) / 10.0; }
+};
+
+QPointer<QSlider>& PaceSlider() {
+  static QPointer<QSlider> slider;
+  return slider;
+}
+
+QAccessibleInterface* PaceFactory(const QString&, QObject* object) {
+  if (object && object == PaceSlider().data()) return new PaceAccessible(PaceSlider().data());
+  return nullptr;
+}
+
+// Every widget of `window` the keyboard can reach now.
+QList<QWidget*> Focusable(QWidget* window) {
+  QList<QWidget*> all;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() && w->window() == window) {
+      all << w;
+    }
+  }
+  return all;
+}
+
+}  // namespace
+
+KeyboardAccess::KeyboardAccess(Desktop& desktop) : m_desktop(desktop) {
+  m_frame = std::make_unique<FocusFrameTracker>();
+
+  TableWindow* table = m_desktop.tableWindow();
+  QWidget* board = new QWidget(table);
+  board->setObjectName("najave");
+  // A status object for screen readers; it paints nothing.
+  board->setGeometry(0, 0, 1, 1);
+  m_announcer = std::make_unique<Announcer>(m_desktop, board);
+  m_desktop.engine().AddObserver(m_announcer.get());
+  m_table = new TableKeys(m_desktop, *m_announcer);
+
+  setUpToolbar();
+  setUpDialogs();
+  setUpScoreSheet();
+  setUpPiles();
+  qApp->installEventFilter(this);
+}
+
+KeyboardAccess::~KeyboardAccess() {
+  qApp->removeEventFilter(this);
+  m_desktop.engine().RemoveObserver(m_announcer.get());
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           m_desktop.toolbar(), m_desktop.tableWindow(), m_desktop.exitDialog(), m_desktop.aboutBox(),
+           m_desktop.newGameDialog(), m_desktop.backDialog(), m_desktop.scoreWindow(),
+           m_desktop.nameDialog(), m_desktop.pileWindow(), m_desktop.lastTrickWindow()}) {
+    if (w) ForgetWindow(w);
+  }
+  delete m_table;
+}
+
+void KeyboardAccess::setUpToolbar() {
+  ToolbarWindow* toolbar = m_desktop.toolbar();
+  for (int n = 1; n <= 5; ++n) MakeKeyButton(toolbar->button(n));
+  HideDecoration(toolbar);
+}
+
+void KeyboardAccess::setUpDialogs() {
+  ExitDialog* exit = m_desktop.exitDialog();
+  MakeKeyButton(exit->yesButton());
+  MakeKeyButton(exit->noButton());
+  // Enter ends the game from the moment the confirmation opens, on "DA":
+  // the player sees where the focus is before any key.
+  m_frame->alwaysShowIn(exit);
+
+  AboutBox* about = m_desktop.aboutBox();
+  MakeKeyButton(about->findChild<FlatButton*>("SpeedButton1"));
+  HideAlways(about->findChild<QWidget*>("Image1"));
+  HideDecoration(about);
+
+  NewGameDialog* game = m_desktop.newGameDialog();
+  MakeKeyButton(game->okButton());
+  MakeKeyButton(game->cancelButton());
+  ClickLabel* preview = game->preview();
+  preview->setFocusPolicy(Qt::TabFocus);
+  Describe(
+      preview,
+      [game] {
+        return AccessInfo{QAccessible::Button, QStringLiteral("Promeni spil"),
+                          game->radio(7)->isChecked() ? QStringLiteral("Spil 1") : QStringLiteral("Spil 2")};
+      },
+      [preview] { emit preview->clicked(); });
+  // The design's own radio buttons lie below the client area, out of reach.
+  for (int n : {7, 8}) game->radio(n)->setFocusPolicy(Qt::NoFocus);
+  HideAlways(game->findChild<QWidget*>("GroupBox3"));
+  HideAlways(game->findChild<QWidget*>("Label2"));
+  game->trackBar()->setAccessibleName(QStringLiteral("Brzina igre"));
+  static const bool paceFactory = [] {
+    QAccessible::installFactory(PaceFactory);
+    return true;
+  }();
+  (void)paceFactory;
+  PaceSlider() = game->trackBar();
+  if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(game->trackBar());
+      made && !dynamic_cast<PaceAccessible*>(made)) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  }
+
+  BackDialog* back = m_desktop.backDialog();
+  for (int k = 1; k <= BackDialog::kPlaces; ++k) {
+    ClickLabel* picture = back->back(k);
+    picture->setFocusPolicy(Qt::TabFocus);
+    Describe(
+        picture,
+        [back, k] {
+          return AccessInfo{QAccessible::CheckBox, QStringLiteral("Poledjina %1").arg(k), QString(), true,
+                            back->marked() == k};
+        },
+        [back, k] {
+          back->ImageMouseDown(k);
+          PublishAccessChanges();
+        });
+    HideAlways(back->frame(k));
+    HideAlways(back->spare(k));
+  }
+
+  m_desktop.nameDialog()->edit()->setAccessibleName(QStringLiteral("Ime igraca"));
+}
+
+void KeyboardAccess::setUpScoreSheet() {
+  ScoreWindow* score = m_desktop.scoreWindow();
+  GameEngine& engine = m_desktop.engine();
+  for (Side side : {Side::Covek, Side::Machina}) {
+    ClickLabel* name = score->nameLabel(side);
+    name->setFocusPolicy(Qt::TabFocus);
+    Describe(
+        name,
+        [name] {
+          const QString shown = name->text();
+          return AccessInfo{QAccessible::Button, shown.isEmpty() ? QStringLiteral("(bez imena)") : shown};
+        },
+        [name] { emit name->clicked(); });
+    for (int row = 1; row <= ScoreSheet::kRows; ++row) {
+      QLabel* cell = score->rowLabel(side, row);
+      Describe(cell, [&engine, side, row] {
+        const ScoreSheet& sheet = engine.sheet();
+        return AccessInfo{QAccessible::StaticText,
+                          QStringLiteral("%1, krug %2: %3")
+                              .arg(QString::fromStdString(sheet.Name(side)))
+                              .arg(row)
+                              .arg(sheet.Row(side, row).value_or(0))};
+      });
+      HideWhen(cell, [&engine, side, row] { return !engine.sheet().Row(side, row).has_value(); });
+    }
+    QLabel* total = score->totalLabel(side);
+    Describe(total, [&engine, side] {
+      const ScoreSheet& sheet = engine.sheet();
+      const int sweeps = sheet.SweepCount(side).value_or(0);
+      return AccessInfo{QAccessible::StaticText,
+                        QStringLiteral("%1, ukupno: %2")
+                            .arg(QString::fromStdString(sheet.Name(side)))
+                            .arg(sheet.Total(side)),
+                        sweeps > 0 ? QStringLiteral("ciscenja stola: %1").arg(sweeps) : QString()};
+    });
+    HideWhen(total, [&engine, side] { return !engine.sheet().TotalCell(side).has_value(); });
+    // The sweep count is shown only as tally marks, which the total's
+    // description tells.
+    HideAlways(score->findChild<QWidget*>(side == Side::Covek ? "Label12" : "Label22"));
+    for (int n = 1; n <= ScoreSheet::kTallyMarks; ++n) HideAlways(score->tallyMark(side, n));
+  }
+  HideDecoration(score);
+}
+
+void KeyboardAccess::setUpPiles() {
+  GameEngine& engine = m_desktop.engine();
+  PileWindow* pile = m_desktop.pileWindow();
+  for (int n = 1; n <= kPileSlots; ++n) {
+    const auto index = static_cast<std::size_t>(n - 1);
+    Describe(pile->place(n), [&engine, index] {
+      return AccessInfo{QAccessible::Graphic, SpokenName(engine.model().pile.places[index])};
+    });
+    HideWhen(pile->place(n), [&engine, index] { return engine.model().pile.places[index] == 0; });
+  }
+  LastTrickWindow* last = m_desktop.lastTrickWindow();
+  for (int n = 1; n <= kLastTrickSlots; ++n) {
+    const auto index = static_cast<std::size_t>(n - 1);
+    Describe(last->place(n), [&engine, index] {
+      return AccessInfo{QAccessible::Graphic, SpokenName(engine.model().lastTrick[index])};
+    });
+    HideWhen(last->place(n), [&engine, index] { return engine.model().lastTrick[index] == 0; });
+  }
+}
+
+void KeyboardAccess::describePileOverflow() {
+  // The captured-cards window makes a picture for each card beyond its 49
+  // places as it needs one, after its own places.
+  GameEngine& engine = m_desktop.engine();
+  if (engine.model().pile.overflow.size() <= static_cast<std::size_t>(m_describedOverflow)) return;
+  PileWindow* pile = m_desktop.pileWindow();
+  const QList<ClickLabel*> pictures = pile->findChildren<ClickLabel*>(QString(), Qt::FindDirectChildrenOnly);
+  for (int i = kPileSlots + m_describedOverflow; i < pictures.size(); ++i) {
+    const auto index = static_cast<std::size_t>(i - kPileSlots);
+    Describe(pictures.at(i), [&engine, index] {
+      const std::vector<CardId>& extra = engine.model().pile.overflow;
+      return AccessInfo{QAccessible::Graphic, SpokenName(index < extra.size() ? extra[index] : 0)};
+    });
+    ++m_describedOverflow;
+  }
+}
+
+void KeyboardAccess::refresh() {
+  m_table->refresh();
+  describePileOverflow();
+  PublishAccessChanges();
+}
+
+bool KeyboardAccess::ours(const QWidget* window) const {
+  for (const QWidget* w : std::initializer_list<const QWidget*>{
+           m_desktop.toolbar(), m_desktop.tableWindow(), m_desktop.exitDialog(), m_desktop.aboutBox(),
+           m_desktop.newGameDialog(), m_desktop.backDialog(), m_desktop.scoreWindow(),
+           m_desktop.nameDialog(), m_desktop.pileWindow(), m_desktop.lastTrickWindow()}) {
+    if (w == window) return true;
+  }
+  return false;
+}
+
+bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      m_frame->keyboardUsed();
+      if (!watched->isWidgetType()) break;
+      auto* key = static_cast<QKeyEvent*>(event);
+      const KeyCommand command = CommandForKey(*key);
+      if (command == KeyCommand::None) break;
+      if ((command == KeyCommand::NextControl || command == KeyCommand::PreviousControl) &&
+          tabPastUnchosenRadios(static_cast<QWidget*>(watched), event)) {
+        return true;
+      }
+      if (handleKey(static_cast<QWidget*>(watched), command, *key)) {
+        event->accept();
+        return true;
+      }
+      break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      m_frame->mouseUsed();
+      break;
+    case QEvent::Show:
+      if (watched == m_desktop.backDialog()) focusBackInUse();
+      break;
+    case QEvent::FocusIn:
+      if (auto* radio = qobject_cast<QRadioButton*>(watched)) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // The radio button passed over never hears of the focus.
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
+            enterGroupAtChoice(radio, reason)) {
+          return true;
+        }
+      }
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+bool KeyboardAccess::handleKey(QWidget* target, KeyCommand command, const QKeyEvent& event) {
+  QWidget* window = target->window();
+  if (command == KeyCommand::NextWindow || command == KeyCommand::PreviousWindow) {
+    if (QApplication::activeModalWidget() || !(ours(window) || window->objectName() == "help_window")) {
+      return false;
+    }
+    cycleWindows(window, command == KeyCommand::NextWindow);
+    return true;
+  }
+  if (window->objectName() == "help_window" && command == KeyCommand::Cancel) {
+    window->close();
+    return true;
+  }
+  if (!ours(window)) return false;
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus || focus->window() != window) focus = nullptr;
+  // A held Space or Enter presses a card or a painted button once; in a text
+  // field it types on.
+  if (event.isAutoRepeat() && (command == KeyCommand::Press || command == KeyCommand::Confirm)) {
+    return window == m_desktop.tableWindow() || (focus && HasActivator(focus));
+  }
+  if (window == m_desktop.tableWindow()) return m_table->handle(command);
+  return handleDialogKey(window, focus, command);
+}
+
+bool KeyboardAccess::handleDialogKey(QWidget* window, QWidget* focus, KeyCommand command) {
+  BackDialog* back = m_desktop.backDialog();
+  NewGameDialog* game = m_desktop.newGameDialog();
+  switch (command) {
+    case KeyCommand::Press:
+      if (focus && HasActivator(focus)) return Activate(focus);
+      return false;
+    case KeyCommand::Confirm:
+      if (window == back && focus) {
+        // Enter on a back chooses it: marked, then OK.
+        for (int k = 1; k <= BackDialog::kPlaces; ++k) {
+          if (back->back(k) != focus) continue;
+          if (back->marked() != k) back->ImageMouseDown(k);
+          back->SpeedButton1Click();
+          return true;
+        }
+      }
+      if (focus && HasActivator(focus)) return Activate(focus);
+      // A push button or a toggle; a radio button is chosen, not pressed.
+      if (qobject_cast<QPushButton*>(focus) || qobject_cast<QToolButton*>(focus)) {
+        static_cast<QAbstractButton*>(focus)->click();
+        return true;
+      }
+      // Elsewhere Enter is the dialog's OK.
+      if (window == game) {
+        emit game->okButton()->clicked();
+        return true;
+      }
+      if (window == back) {
+        back->SpeedButton1Click();
+        return true;
+      }
+      return false;
+    case KeyCommand::Left:
+    case KeyCommand::Right:
+    case KeyCommand::Up:
+    case KeyCommand::Down: {
+      // Radio buttons and the pace slider keep their own arrow keys.
+      if (!focus || qobject_cast<QRadioButton*>(focus) || qobject_cast<QSlider*>(focus) ||
+          qobject_cast<QLineEdit*>(focus)) {
+        return false;
+      }
+      if (!HasActivator(focus) && !qobject_cast<QAbstractButton*>(focus)) return false;
+      if (QWidget* to = NearestInDirection(focus, Focusable(window), command)) {
+        to->setFocus(Qt::TabFocusReason);
+      }
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+bool KeyboardAccess::tabPastUnchosenRadios(QWidget* target, QEvent* event) {
+  // Tab into a group of radio buttons stops at the chosen one. Moving the
+  // focus on from a radio button once Tab has landed on it is too late: a
+  // screen reader has already been told of that one and speaks it while the
+  // focus is on the chosen one. So for this one key the radio buttons not
+  // chosen are not Tab stops, and Qt's own Tab moves straight to the
+  // choice; arrow keys still walk the group.
+  if (m_inTab || !target->isWidgetType()) return false;
+  QWidget* window = target->window();
+  if (!ours(window) || window == m_desktop.tableWindow()) return false;
+  QList<QPair<QRadioButton*, Qt::FocusPolicy>> skipped;
+  for (QRadioButton* radio : window->findChildren<QRadioButton*>()) {
+    if (radio->isChecked() || !radio->autoExclusive() || radio->hasFocus()) continue;
+    bool groupHasChoice = false;
+    for (QRadioButton* other :
+         radio->parentWidget()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+      groupHasChoice = groupHasChoice || (other->isChecked() && other->autoExclusive() &&
+                                          other->isVisible() && other->isEnabled());
+    }
+    if (!groupHasChoice || !(radio->focusPolicy() & Qt::TabFocus)) continue;
+    skipped.append({radio, radio->focusPolicy()});
+    radio->setFocusPolicy(Qt::ClickFocus);
+  }
+  if (skipped.isEmpty()) return false;
+  m_inTab = true;
+  QCoreApplication::sendEvent(target, event);
+  m_inTab = false;
+  for (const auto& [radio, policy] : skipped) radio->setFocusPolicy(policy);
+  return true;
+}
+
+void KeyboardAccess::focusBackInUse() {
+  // Before the dialog picks its first control: left to Qt, the focus would
+  // land on the first back, and Enter, meant as OK, would choose it.
+  BackDialog* back = m_desktop.backDialog();
+  const int inUse = m_desktop.engine().cardBack();
+  for (int k = 1; k <= BackDialog::kPlaces; ++k) {
+    if (back->backNumber(k) == inUse) {
+      back->back(k)->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+  // The back in use is not among those shown: OK, which keeps it.
+  back->okButton()->setFocus(Qt::OtherFocusReason);
+}
+
+bool KeyboardAccess::enterGroupAtChoice(QRadioButton* radio, Qt::FocusReason reason) {
+  // Tab enters a group of radio buttons at the one that is chosen, as on
+  // every desktop; Qt would stop at whichever had the focus last.
+  if (radio->isChecked() || !radio->autoExclusive() || !ours(radio->window())) return false;
+  for (QRadioButton* other : radio->parentWidget()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (other != radio && other->isChecked() && other->autoExclusive() && other->isVisible() &&
+        other->isEnabled()) {
+      other->setFocus(reason);
+      return true;
+    }
+  }
+  return false;
+}
+
+void KeyboardAccess::cycleWindows(QWidget* from, bool forward) {
+  QList<QWidget*> windows;
+  for (QWidget* w : std::initializer_list<QWidget*>{m_desktop.toolbar(), m_desktop.tableWindow(),
+                                                   m_desktop.pileWindow(), m_desktop.scoreWindow(),
+                                                   m_desktop.lastTrickWindow()}) {
+    if (w && w->isVisible()) windows << w;
+  }
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == "help_window" && w->isVisible()) windows << w;
+  }
+  if (windows.size() < 2) return;
+  const qsizetype n = windows.size();
+  const qsizetype at = windows.indexOf(from);
+  const qsizetype to = at < 0 ? 0 : (at + (forward ? 1 : n - 1)) % n;
+  QWidget* next = windows.at(to);
+  next->raise();
+  next->activateWindow();
+}
+
+}  // namespace zemrik

@@ -1,0 +1,63 @@
+#pragma once
+// The whole game without a mouse, and with a screen reader. Made once every
+// window exists, it gives each window's own controls (the painted buttons,
+// the card pictures that are pressed) the keyboard focus, answers the keys of
+// the key map (keymap.h) in every window, shows the keyboard focus frame,
+// describes the controls for assistive technology and tells it what happens
+// at the table. The windows keep their mouse behaviour exactly.
+
+#include <QObject>
+#include <memory>
+
+#include "ui/access/keymap.h"
+
+class QKeyEvent;
+class QRadioButton;
+class QWidget;
+
+namespace zemrik {
+
+class Announcer;
+class Desktop;
+class FocusFrameTracker;
+class TableKeys;
+
+class KeyboardAccess : public QObject {
+  Q_OBJECT
+ public:
+  explicit KeyboardAccess(Desktop& desktop);
+  ~KeyboardAccess() override;
+
+  // After every repaint of the windows from the engine.
+  void refresh();
+
+  Announcer& announcer() { return *m_announcer; }
+  TableKeys& tableKeys() { return *m_table; }
+  FocusFrameTracker& focusFrame() { return *m_frame; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool handleKey(QWidget* target, KeyCommand command, const QKeyEvent& event);
+  bool handleDialogKey(QWidget* window, QWidget* focus, KeyCommand command);
+  void cycleWindows(QWidget* from, bool forward);
+  bool enterGroupAtChoice(QRadioButton* radio, Qt::FocusReason reason);
+  void focusBackInUse();
+  bool tabPastUnchosenRadios(QWidget* target, QEvent* event);
+  bool ours(const QWidget* window) const;
+  void setUpToolbar();
+  void setUpDialogs();
+  void setUpScoreSheet();
+  void setUpPiles();
+  void describePileOverflow();
+
+  Desktop& m_desktop;
+  std::unique_ptr<FocusFrameTracker> m_frame;
+  std::unique_ptr<Announcer> m_announcer;
+  TableKeys* m_table = nullptr;  // a child of the table window
+  int m_describedOverflow = 0;
+  bool m_inTab = false;  // a Tab sent on by tabPastUnchosenRadios
+};
+
+}  // namespace zemrik

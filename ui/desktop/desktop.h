@@ -1,0 +1,158 @@
+#pragma once
+// The whole window set and the game they show. Every window is created once,
+// in the order the program starts them, and lives until the program ends;
+// they reach each other and the engine through here.
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "play/game_engine.h"
+#include "ui/base/platform.h"
+
+class QWidget;
+
+namespace zemrik {
+
+class ToolbarWindow;
+class NameDialog;
+class ExitDialog;
+class LastTrickWindow;
+class SplashWindow;
+class TableWindow;
+class BackDialog;
+class AboutBox;
+class PileWindow;
+class ScoreWindow;
+class NewGameDialog;
+class KeyboardAccess;
+class GameKeeper;
+
+class Desktop : public QObject {
+  Q_OBJECT
+ public:
+  explicit Desktop(QObject* parent = nullptr);
+  ~Desktop() override;
+
+  // The settings file the toolbar reads at creation and writes at exit.
+  void setSettingsPath(const QString& path) { m_settingsPath = path; }
+  const QString& settingsPath() const { return m_settingsPath; }
+
+  // Start-up, in its order: the toolbar and the three small windows, then
+  // the splash, then the table window (which seeds the generator with
+  // `seed`) and the rest.
+  void createFirstWindows();
+  void createSplash();
+  void destroySplash();
+  // With `requestFramesNow` false the frames are left for requestFrames():
+  // the program's start asks for them once the toolbar is up, since that
+  // takes a while.
+  void createRemainingWindows(std::uint64_t seed, bool requestFramesNow = true);
+  // Asks the window manager for the frames of the hidden windows (making
+  // their platform windows).
+  void requestFrames();
+
+  // BackgroundColour: the colour of every window, 00BBGGRR.
+  std::int32_t background() const { return m_background; }
+  void setBackground(std::int32_t colour) { m_background = colour; }
+
+  GameEngine& engine() { return *m_engine; }
+  QtTimers& timers() { return m_timers; }
+  QtMessages& messages() { return m_messages; }
+
+  ToolbarWindow* toolbar() const { return m_toolbar.get(); }
+  NameDialog* nameDialog() const { return m_nameDialog.get(); }
+  ExitDialog* exitDialog() const { return m_exitDialog.get(); }
+  LastTrickWindow* lastTrickWindow() const { return m_lastTrick.get(); }
+  SplashWindow* splash() const { return m_splash.get(); }
+  TableWindow* tableWindow() const { return m_table.get(); }
+  BackDialog* backDialog() const { return m_backDialog.get(); }
+  AboutBox* aboutBox() const { return m_about.get(); }
+  PileWindow* pileWindow() const { return m_pile.get(); }
+  ScoreWindow* scoreWindow() const { return m_score.get(); }
+  NewGameDialog* newGameDialog() const { return m_newGame.get(); }
+  // Keys, focus frame, screen-reader descriptions and the hint; made last.
+  KeyboardAccess* keyboardAccess() const { return m_access.get(); }
+
+  // Every window shows the engine's state again. Called after each event
+  // that reached the engine.
+  void refresh();
+  // The captured-cards window 2 pixels left of the table window and the
+  // score sheet 2 pixels right of it, both top-aligned with it; the
+  // last-trick window 2 pixels below the score sheet. All by the frames the
+  // window manager draws around them.
+  void dockSideWindows();
+  // Each inside the work area of the table's screen (see DockBeside).
+  void placePileWindow();
+  void placeScoreWindow();
+  void placeLastTrickWindow();
+  // The table moved: the docked windows follow it, and a last-trick window
+  // it now lies under goes below the score sheet.
+  void tableMoved();
+  // The table was minimised or restored: the side windows go and come back
+  // with it.
+  void tableStateChanged();
+  // The help window, before it shows, where it covers no window of the
+  // game, when the screen has room for that.
+  void placeHelpWindow(QWidget* help);
+  // The captured cards, the score sheet and the last trick.
+  std::vector<QWidget*> sideWindows() const;
+
+  // Modal boxes go through here so that tests can collect them instead.
+  // The game's messages show over the table window, the others over the
+  // window whose event they answer.
+  void showMessage(const QString& text, QWidget* over);
+  void setMessageSink(QtMessages::Sink sink);
+  // Settings-file errors, over the toolbar (or `over` while the toolbar is
+  // still being made).
+  void showError(const QString& text, QWidget* over = nullptr);
+  void setErrorSink(QtMessages::Sink sink) { m_errorSink = std::move(sink); }
+
+  // The game in progress and the statistics kept in the data folder; none
+  // unless the program (or a test) hands one over. It hears the engine and
+  // saves after every refresh, and once more when the desktop goes.
+  void setKeeper(std::unique_ptr<GameKeeper> keeper);
+  GameKeeper* keeper() const { return m_keeper.get(); }
+
+  // Lets the windows close for good at program end.
+  bool shuttingDown() const { return m_shuttingDown; }
+  void setShuttingDown() { m_shuttingDown = true; }
+
+ private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void onTimerFired(TimerId id);
+  void onFrameReported(QWidget* w);
+  QRect workArea() const;
+
+  QString m_settingsPath = QStringLiteral("Zemrik.ini");
+  std::int32_t m_background = kClTeal;
+  QtTimers m_timers;
+  QtMessages m_messages;
+  QtMessages::Sink m_errorSink;
+  bool m_shuttingDown = false;
+  // Side windows that were open when the table was minimised.
+  std::vector<QPointer<QWidget>> m_hiddenWithTable;
+  std::unique_ptr<GameEngine> m_engine;
+
+  std::unique_ptr<ToolbarWindow> m_toolbar;
+  std::unique_ptr<NameDialog> m_nameDialog;
+  std::unique_ptr<ExitDialog> m_exitDialog;
+  std::unique_ptr<LastTrickWindow> m_lastTrick;
+  std::unique_ptr<SplashWindow> m_splash;
+  std::unique_ptr<TableWindow> m_table;
+  std::unique_ptr<BackDialog> m_backDialog;
+  std::unique_ptr<AboutBox> m_about;
+  std::unique_ptr<PileWindow> m_pile;
+  std::unique_ptr<ScoreWindow> m_score;
+  std::unique_ptr<NewGameDialog> m_newGame;
+  std::unique_ptr<KeyboardAccess> m_access;
+  std::unique_ptr<GameKeeper> m_keeper;
+  bool m_inMessage = false;
+};
+
+}  // namespace zemrik

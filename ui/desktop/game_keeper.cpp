@@ -1,0 +1,321 @@
+#include "ui/desktop/game_keeper.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolButton>
+#include <sstream>
+
+#include "ui/files/data_files.h"
+#include "ui/desktop/desktop.h"
+#include "ui/windows/dialogs.h"
+#include "ui/windows/new_game_dialog.h"
+#include "ui/windows/side_windows.h"
+#include "ui/windows/statistics_window.h"
+#include "ui/windows/table_window.h"
+#include "ui/windows/toolbar_window.h"
+
+namespace zemrik {
+
+namespace {
+
+constexpr char kSaveFile[] = "partija.txt";
+constexpr char kStatisticsFile[] = "statistika.txt";
+constexpr char kWindowsLine[] = "#! windows";
+
+// Why a file that was read could not be used, in Serbian: a newer version of
+// the game wrote it, or it is damaged; the reader's own words follow for
+// whoever looks closer.
+QString WhyUnusable(const std::string& bytes, std::string_view magic, int version, const std::string& detail) {
+  const std::string head = std::string(magic) + " ";
+  if (bytes.rfind(head, 0) == 0) {
+    int found = 0;
+    const auto end = bytes.find_first_of("\r\n", head.size());
+    const std::string number = bytes.substr(head.size(), end == std::string::npos ? std::string::npos : end - head.size());
+    try {
+      found = std::stoi(number);
+    } catch (...) {
+      found = 0;
+    }
+    if (found > version) {
+      return QStringLiteral("zapisala ju je novija verzija igre (verzija %1, ova igra zna za %2)").arg(found).arg(version);
+    }
+  }
+  return QStringLiteral("datoteka je ostecena (%1)").arg(QString::fromStdString(detail));
+}
+
+}  // namespace
+
+SavedWindows ReadSavedWindows(std::string_view text) {
+  SavedWindows windows;
+  std::istringstream lines{std::string(text)};
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.rfind(kWindowsLine, 0) != 0) continue;
+    std::istringstream words(line.substr(sizeof kWindowsLine - 1));
+    std::string key;
+    int value = 0;
+    while (words >> key >> value) {
+      if (key == "pile") windows.pile = value == 1;
+      if (key == "score") windows.score = value == 1;
+      if (key == "last-trick") windows.lastTrick = value == 1;
+    }
+  }
+  return windows;
+}
+
+GameKeeper::GameKeeper(Desktop& desktop, QString folder) : m_desktop(desktop), m_folder(std::move(folder)) {
+  m_question = [this](const QString& text) { return AskYesNo(m_desktop.toolbar(), text, true); };
+  m_desktop.engine().AddObserver(this);
+  RemoveDeadDataReplacements(savePath());
+  RemoveDeadDataReplacements(statisticsPath());
+  loadStatistics();
+  m_window = std::make_unique<StatisticsWindow>(m_desktop, *this);
+  m_window->installOpeners();
+  // Hiding a side window reaches no refresh; the saved game still follows.
+  if (ToolbarWindow* toolbar = m_desktop.toolbar()) {
+    for (int n = 6; n <= 8; ++n) connect(toolbar->toggle(n), &QToolButton::toggled, this, [this] { save(); });
+  }
+}
+
+GameKeeper::~GameKeeper() { m_desktop.engine().RemoveObserver(this); }
+
+QString GameKeeper::DefaultFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/zemrik");
+}
+
+QString GameKeeper::savePath() const { return m_folder + QLatin1Char('/') + QLatin1String(kSaveFile); }
+
+QString GameKeeper::statisticsPath() const {
+  return m_folder + QLatin1Char('/') + QLatin1String(kStatisticsFile);
+}
+
+void GameKeeper::report(const QString& text) {
+  // Later, from the event loop: a report may come from inside a move, and a
+  // message box there would run the game's timers in its own loop.
+  QTimer::singleShot(0, this, [this, text] { m_desktop.showError(text); });
+}
+
+void GameKeeper::loadStatistics() {
+  const QString path = statisticsPath();
+  const DataRead read = ReadDataFile(path, kMaxStatisticsBytes);
+  QString problem;
+  switch (read.status) {
+    case DataRead::Status::Missing: return;
+    case DataRead::Status::Ok: {
+      StatisticsRead parsed = ReadStatistics(read.bytes);
+      if (parsed.statistics) {
+        m_statistics = *parsed.statistics;
+        return;
+      }
+      problem = QStringLiteral("Datoteka statistike %1 ne moze da se koristi: %2.")
+                    .arg(QDir::toNativeSeparators(path),
+                         WhyUnusable(read.bytes, "zemrik-stats", kStatisticsVersion, parsed.error));
+      break;
+    }
+    case DataRead::Status::TooLarge: problem = read.error; break;
+    case DataRead::Status::Failed:
+      // Nothing to set aside that could be read later; the file stays
+      // exactly as it is and this run keeps no record.
+      m_statisticsKept = false;
+      report(read.error + QStringLiteral("\nStatistika se u ovom pokretanju ne vodi."));
+      return;
+  }
+  const QString aside = SetAsideDataFile(path);
+  if (aside.isEmpty()) {
+    m_statisticsKept = false;
+    report(problem + QStringLiteral("\nStatistika se u ovom pokretanju ne vodi."));
+  } else {
+    report(problem + QStringLiteral("\nSacuvana je kao %1; statistika se vodi iznova.")
+                         .arg(QDir::toNativeSeparators(aside)));
+  }
+}
+
+bool GameKeeper::writeStatistics(const Statistics& statistics) {
+  const DataWrite written = WriteDataFile(statisticsPath(), WriteStatistics(statistics));
+  if (!written.ok) report(written.error);
+  return written.ok;
+}
+
+void GameKeeper::record(Level level, const GameRecord& game) {
+  if (!m_statisticsKept) return;
+  // Kept in memory even when the write fails: the next write carries it,
+  // and the file on the disk stays the whole old one meanwhile.
+  m_statistics.Record(level, game);
+  writeStatistics(m_statistics);
+  emit statisticsChanged();
+}
+
+bool GameKeeper::resetStatistics() {
+  if (!m_statisticsKept) {
+    report(QStringLiteral("Statistika se u ovom pokretanju ne vodi, pa ne moze ni da se ponisti."));
+    return false;
+  }
+  if (!writeStatistics(Statistics{})) return false;
+  m_statistics = Statistics{};
+  emit statisticsChanged();
+  return true;
+}
+
+std::string GameKeeper::SavedGameText() const {
+  std::string text = WritePosition(m_desktop.engine().position());
+  ToolbarWindow* toolbar = m_desktop.toolbar();
+  auto shown = [toolbar](int n) { return toolbar && toolbar->toggle(n)->isChecked() ? '1' : '0'; };
+  text += std::string(kWindowsLine) + " pile " + shown(6) + " score " + shown(7) + " last-trick " +
+          shown(8) + "\n";
+  return text;
+}
+
+void GameKeeper::write(const std::string& text) {
+  const DataWrite written = WriteDataFile(savePath(), text);
+  if (written.ok) {
+    m_lastWritten = text;
+    m_saveFailureShown = false;
+  } else if (!m_saveFailureShown) {
+    // Once until a write works again: every move would repeat it.
+    m_saveFailureShown = true;
+    report(written.error + QStringLiteral("\nPartija u toku se ne cuva."));
+  }
+}
+
+void GameKeeper::save() {
+  if (!m_settled) return;
+  const GameEngine& engine = m_desktop.engine();
+  if (engine.gameOver() || engine.model().DealNumber <= 0) return;
+  std::string text = SavedGameText();
+  if (text == m_lastWritten) return;
+  write(text);
+}
+
+void GameKeeper::saveAtExit() {
+  m_lastWritten.clear();
+  save();
+}
+
+void GameKeeper::offerResume() {
+  if (m_settled) return;
+  m_settled = true;
+  const QString path = savePath();
+  const DataRead read = ReadDataFile(path, kMaxSavedGameBytes);
+  if (read.status == DataRead::Status::Missing) return;
+  QString problem = read.error;
+  std::optional<Position> position;
+  if (read.status == DataRead::Status::Ok) {
+    PositionRead parsed = ReadPosition(read.bytes);
+    position = std::move(parsed.position);
+    if (!position) problem = WhyUnusable(read.bytes, "zemrik-position", kPositionVersion, parsed.error);
+  }
+  if (!position) {
+    const QString aside = SetAsideDataFile(path);
+    QString text = QStringLiteral("Sacuvana partija ne moze da se nastavi: %1").arg(problem);
+    if (!aside.isEmpty()) text += QStringLiteral("\nDatoteka je sklonjena kao %1.").arg(QDir::toNativeSeparators(aside));
+    m_desktop.showError(text);
+    return;
+  }
+  if (position->gameOver || position->model.DealNumber <= 0) {
+    RemoveDataFile(path);
+    return;
+  }
+  if (m_question(QStringLiteral("Prethodna partija nije zavrsena.\nDa li zelite da je nastavite?"))) {
+    resume(*position, read.bytes);
+  } else {
+    // Counted once it is gone: a save that cannot be removed (a read-only
+    // folder) is asked about again at the next start, and must not be
+    // counted again then.
+    const DataWrite removed = RemoveDataFile(path);
+    if (removed.ok) {
+      record(position->level, GameRecord{GameResult::Abandoned, 0, 0});
+    } else {
+      report(removed.error);
+    }
+  }
+}
+
+void GameKeeper::resume(const Position& position, const std::string& text) {
+  GameEngine& engine = m_desktop.engine();
+  engine.Restore(position);
+  m_inProgress = true;
+  m_level = position.level;
+  m_lastWritten = text;
+
+  // The table shows as after "Nova Igra", the side windows as they were.
+  ToolbarWindow* toolbar = m_desktop.toolbar();
+  TableWindow* table = m_desktop.tableWindow();
+  if (table) {
+    table->show();
+    table->raise();
+    table->activateWindow();
+    table->applyBackground();
+  }
+  if (toolbar) {
+    toolbar->enableToggles();
+    const SavedWindows windows = ReadSavedWindows(text);
+    if (windows.pile) {
+      toolbar->toggle(6)->setChecked(true);
+      toolbar->checkBox1()->setChecked(true);
+    }
+    if (windows.score) {
+      toolbar->toggle(7)->setChecked(true);
+      toolbar->checkBox2()->setChecked(true);
+    }
+    if (windows.lastTrick && m_desktop.lastTrickWindow()) {
+      toolbar->toggle(8)->setChecked(true);
+      m_desktop.lastTrickWindow()->show();
+    }
+  }
+  showChoicesIn(m_desktop.newGameDialog(), position);
+  m_desktop.refresh();
+}
+
+void GameKeeper::showChoicesIn(NewGameDialog* dialog, const Position& position) {
+  // The new-game dialog offers next what this game was started with. Its
+  // level is read live (a "Genije" chosen in a cancelled dialog still
+  // counts), so it shows the level the engine had last heard of.
+  if (!dialog) return;
+  auto radio = [dialog](int n) { return dialog->findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(n)); };
+  int level = 3 + static_cast<int>(position.level);
+  if (position.geniusSelected != (position.level == Level::Genije)) level = position.geniusSelected ? 6 : 5;
+  if (QRadioButton* r = radio(level)) r->setChecked(true);
+  if (QRadioButton* r = radio(position.model.catalogue.faceDesign() == FaceDesign::Spil1 ? 7 : 8)) r->setChecked(true);
+  dialog->trackBar()->setValue(position.paceMs);
+  m_desktop.engine().SetGeniusSelected(position.geniusSelected);
+}
+
+void GameKeeper::OnNewGame(const NewGameOptions& options) {
+  if (m_inProgress) record(m_level, GameRecord{GameResult::Abandoned, 0, 0});
+  m_inProgress = false;
+  m_level = options.level;
+  if (m_settled) {
+    // The old game is over for good; a kill before the first deal of the
+    // new one must not bring it back.
+    RemoveDataFile(savePath());
+    m_lastWritten.clear();
+  }
+}
+
+void GameKeeper::OnDeal(const DealEvent&) {
+  m_inProgress = true;
+  m_level = m_desktop.engine().level();
+}
+
+void GameKeeper::OnGameOver(const GameOverEvent& over) {
+  m_inProgress = false;
+  // The saved game goes first: a kill between the two then loses a record,
+  // never counts the game twice.
+  if (m_settled) {
+    const DataWrite removed = RemoveDataFile(savePath());
+    if (!removed.ok) report(removed.error);
+    m_lastWritten.clear();
+  }
+  const int margin = over.totals[0] - over.totals[1];
+  const int sweeps = m_desktop.engine().sheet().SweepCount(Side::Covek).value_or(0);
+  m_level = m_desktop.engine().level();
+  record(m_level, GameRecord{over.winner == Side::Covek ? GameResult::Won : GameResult::Lost, margin, sweeps});
+}
+
+}  // namespace zemrik

@@ -1,0 +1,204 @@
+#include "ui/windows/back_dialog.h"
+
+#include <QColorDialog>
+#include <QPushButton>
+#include <initializer_list>
+
+#include "ui/art/card_art.h"
+#include "ui/desktop/desktop.h"
+#include "ui/base/platform.h"
+#include "ui/windows/score_window.h"
+#include "ui/windows/side_windows.h"
+#include "ui/windows/table_window.h"
+#include "ui/windows/toolbar_window.h"
+
+namespace zemrik {
+
+namespace {
+
+// Top-left corners of the eight backs, two rows of four; each frame lies
+// 2 pixels further out on every side.
+constexpr std::array<QPoint, BackDialog::kPlaces> kBackPlaces{
+    {{8, 8}, {88, 8}, {169, 8}, {249, 8}, {9, 120}, {89, 120}, {169, 120}, {249, 120}}};
+
+// The second set waits below the client area, out of sight.
+constexpr int kSpareDrop = 264;
+
+// Yellow marks selections, here and on the table; a background of it would
+// hide them, so the nearest colour stands in.
+constexpr std::int32_t kNearYellow = kClYellow - 1;
+
+std::optional<QColor> PlatformColourChooser(QWidget* parent, const QColor& current) {
+  const QColor colour = QColorDialog::getColor(current, parent, "Boja pozadine");
+  if (!colour.isValid()) return std::nullopt;
+  return colour;
+}
+
+}  // namespace
+
+BackDialog::BackDialog(Desktop& desktop)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_desktop(desktop),
+      m_chooseColour(
+          [this](const QColor& current) { return PlatformColourChooser(this, current); }) {
+  setObjectName("Form2");
+  setWindowTitle("Izaberite pozadinu");
+  setModal(true);
+  SetClientSize(this, 328, 264);
+
+  // The pictures wait for the first showing: until then nobody sees them.
+  for (int k = 1; k <= kPlaces; ++k) {
+    const QRect place(kBackPlaces[index(k)], kCardSize);
+    QLabel* frame = new QLabel(this);
+    frame->setObjectName(QString("Label%1").arg(k));
+    frame->setGeometry(place.adjusted(-2, -2, 2, 2));
+    m_frames[index(k)] = frame;
+
+    ClickLabel* back = new ClickLabel(this);
+    back->setObjectName(QString("Image%1").arg(53 + k));
+    back->setGeometry(place);
+    back->setCursor(Qt::PointingHandCursor);
+    connect(back, &ClickLabel::pressed, this, [this, k](Qt::MouseButton) { ImageMouseDown(k); });
+    m_backs[index(k)] = back;
+
+    ClickLabel* spare = new ClickLabel(this);
+    spare->setObjectName(QString("Image%1").arg(k));
+    spare->setGeometry(place.translated(0, kSpareDrop));
+    spare->hide();
+    m_spares[index(k)] = spare;
+  }
+
+  struct Button {
+    QPushButton*& widget;
+    const char* name;
+    const char* caption;
+    int left;
+    int width;
+  };
+  for (const Button& b : {Button{m_ok, "SpeedButton1", "OK", 5, 98},
+                          Button{m_cancel, "SpeedButton2", "Odustani", 105, 98},
+                          Button{m_colour, "SpeedButton3", "Boja pozadine", 206, 119}}) {
+    b.widget = new QPushButton(b.caption, this);
+    b.widget->setObjectName(b.name);
+    b.widget->setGeometry(b.left, 233, b.width, 24);
+    b.widget->setFont(ArialPt(12, true));
+    // Like the old speed buttons: clicking one never makes it the default
+    // that Enter would press.
+    b.widget->setAutoDefault(false);
+  }
+  SetTextColour(m_ok, kClNavy);
+  SetTextColour(m_cancel, kClNavy);
+  connect(m_ok, &QPushButton::clicked, this, &BackDialog::SpeedButton1Click);
+  connect(m_cancel, &QPushButton::clicked, this, &BackDialog::SpeedButton2Click);
+  connect(m_colour, &QPushButton::clicked, this, &BackDialog::SpeedButton3Click);
+
+  PaintBackground(this, m_desktop.background());
+  paintColourCaption();
+  paintFrames();
+
+  m_fill.setSingleShot(true);
+  m_fill.setInterval(25);
+  connect(&m_fill, &QTimer::timeout, this, &BackDialog::fillBacks);
+}
+
+void BackDialog::FormActivate() {
+  PaintBackground(this, m_desktop.background());
+  paintColourCaption();
+  m_marked.reset();
+  paintFrames();
+  // The reveal mode never goes off again, so neither does the second set.
+  if (m_firstBack == 1 && m_desktop.engine().revealMode()) {
+    m_firstBack = kPlaces + 1;
+    m_filled.fill(false);
+    for (int k = 1; k <= kPlaces; ++k) back(k)->setPixmap(QPixmap());
+  }
+  fillBacks();
+}
+
+void BackDialog::fillBacks() {
+  // Each set is drawn when it is first shown, by the worker: eight decks
+  // take a second or more to draw on a cold start, and the dialog shows at
+  // once with the backs that are ready, the others following as they come.
+  CardArt& art = CardArt::shared();
+  const qreal dpr = devicePixelRatioF();
+  bool waiting = false;
+  for (int k = 1; k <= kPlaces; ++k) {
+    if (m_filled[index(k)]) continue;
+    const QPixmap picture = art.backIfReady(backNumber(k), dpr);
+    if (picture.isNull()) {
+      waiting = true;
+      continue;
+    }
+    if (m_firstBack > 1) spare(k)->setPixmap(picture);
+    back(k)->setPixmap(picture);
+    m_filled[index(k)] = true;
+  }
+  if (waiting && isVisible()) {
+    m_fill.start();
+  } else {
+    m_fill.stop();
+  }
+}
+
+void BackDialog::paintFrames() {
+  // The colour may have changed since the dialog opened: read it each time.
+  const std::int32_t colour = m_desktop.background();
+  for (int k = 1; k <= kPlaces; ++k) PaintBackground(frame(k), m_marked == k ? kClYellow : colour);
+}
+
+void BackDialog::paintColourCaption() { SetTextColour(m_colour, m_desktop.background()); }
+
+void BackDialog::ImageMouseDown(int k) {
+  m_marked = m_marked == k ? std::nullopt : std::optional<int>(k);
+  paintFrames();
+}
+
+void BackDialog::SpeedButton1Click() {
+  const std::int32_t colour = m_desktop.background();
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           this, m_desktop.toolbar(), m_desktop.tableWindow(), m_desktop.pileWindow(),
+           m_desktop.scoreWindow(), m_desktop.lastTrickWindow()}) {
+    if (w) PaintBackground(w, colour);
+  }
+  std::optional<int> chosen;
+  if (m_marked) {
+    chosen = backNumber(*m_marked);
+    m_marked.reset();
+    paintFrames();
+  }
+  // The refresh colours the unselected table markers and shows the back on
+  // the machine's hand and the deck, face down whatever reveal had opened.
+  m_desktop.engine().ApplyCardBack(chosen);
+  m_desktop.refresh();
+  done(kResultOk);
+}
+
+void BackDialog::SpeedButton2Click() {
+  // A colour already chosen stays: each window takes it when next activated.
+  m_marked.reset();
+  done(kResultCancel);
+}
+
+void BackDialog::SpeedButton3Click() {
+  const std::optional<QColor> chosen = m_chooseColour(ColourFromBgr(m_desktop.background()));
+  if (!chosen) return;
+  const bool yellow = BgrFromColour(*chosen) == kClYellow;
+  m_desktop.setBackground(yellow ? kNearYellow : BgrFromColour(*chosen));
+  if (yellow) m_desktop.showMessage("Boja pozadine Zuta? Aman Bre!!!", this);
+  paintColourCaption();
+}
+
+void BackDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  CentreOnScreen(this);
+  // At each showing only, not at every activation: coming back from the
+  // colour chooser or the yellow message must not drop the marked back.
+  FormActivate();
+}
+
+void BackDialog::reject() {
+  // Escape, or a close forced by the window manager, is "Odustani".
+  SpeedButton2Click();
+}
+
+}  // namespace zemrik

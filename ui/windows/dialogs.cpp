@@ -1,0 +1,201 @@
+#include "ui/windows/dialogs.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+#include "ui/art/card_art.h"
+#include "ui/desktop/desktop.h"
+#include "ui/base/platform.h"
+#include "ui/desktop/system_info.h"
+
+namespace zemrik {
+
+bool AskYesNo(QWidget* over, const QString& text, bool yesIsDefault) {
+  QMessageBox box(QMessageBox::Question, QString::fromLatin1(kAppTitle), text, QMessageBox::NoButton, over);
+  QPushButton* yes = box.addButton(QStringLiteral("DA"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QStringLiteral("NE"), QMessageBox::NoRole);
+  box.setDefaultButton(yesIsDefault ? yes : no);
+  box.setEscapeButton(no);
+  box.exec();
+  return box.clickedButton() == yes;
+}
+
+ExitDialog::ExitDialog(Desktop& desktop)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_desktop(desktop) {
+  setObjectName("CancloseF");
+  setWindowTitle("IZLAZ IZ IGRE ?");
+  setModal(true);
+  SetClientSize(this, 263, 133);
+  setMouseTracking(true);
+  m_yes = new FlatButton("DA", this);
+  m_yes->setObjectName("SpeedButton1");
+  m_yes->setGeometry(48, 40, 73, 57);
+  m_no = new FlatButton("NE", this);
+  m_no->setObjectName("SpeedButton2");
+  m_no->setGeometry(144, 40, 73, 57);
+  for (FlatButton* b : {m_yes, m_no}) b->setFont(ArialPt(16, true));
+  m_hover = std::make_unique<HoverGroup>(std::vector<FlatButton*>{m_yes, m_no});
+  connect(m_yes, &ClickLabel::clicked, this, [this] { done(kResultOk); });
+  connect(m_no, &ClickLabel::clicked, this, [this] { done(kResultCancel); });
+  PaintBackground(this, m_desktop.background());
+}
+
+void ExitDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  CentreOnScreen(this);
+  PaintBackground(this, m_desktop.background());
+}
+
+void ExitDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    PaintBackground(this, m_desktop.background());
+  }
+}
+
+void ExitDialog::mouseMoveEvent(QMouseEvent* event) {
+  QDialog::mouseMoveEvent(event);
+  m_hover->hot(nullptr);
+}
+
+void ExitDialog::keyPressEvent(QKeyEvent* event) {
+  // The two buttons are the only way out.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+AboutBox::AboutBox(Desktop& desktop)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
+      m_desktop(desktop) {
+  setObjectName("about_form");
+  setWindowTitle("O Zemriku");
+  setModal(true);
+  SetClientSize(this, 289, 170);
+
+  QFrame* iconFrame = new QFrame(this);
+  iconFrame->setObjectName("Bevel1");
+  iconFrame->setGeometry(8, 8, 33, 33);
+  iconFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  QLabel* icon = new QLabel(this);
+  icon->setObjectName("Image1");
+  icon->setGeometry(8, 8, 32, 32);
+  icon->setPixmap(appIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
+  for (int top : {48, 123}) {
+    QFrame* rule = new QFrame(this);
+    rule->setObjectName(top == 48 ? "Bevel2" : "Bevel3");
+    rule->setGeometry(56, top, 161, 2);
+    rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+  }
+
+  const QFont arial = ArialPt(8);
+  const QFont times = DesignFont("Times New Roman", 8, false, false);
+  struct Text {
+    int n;
+    QPoint at;
+    QString text;
+    QFont font;
+    std::int32_t colour;
+  };
+  // The memory figures change while the program runs, so they are read at
+  // every activation rather than here.
+  for (const Text& t : {
+           Text{1, {56, 8}, "Zemrik, verzija 1.0", arial, kClBlack},
+           Text{2, {56, 24}, "Zemrik razvojni tim", arial, kClBlack},
+           Text{3, {56, 53}, OsVersionLine(), arial, kClBlack},
+           // The processor line has always been in the window's own font.
+           Text{4,
+                {56, 70},
+                ProcessorLine(),
+                DesignFont("MS Sans Serif", 8, false, false),
+                kClBlack},
+           Text{5, {56, 87}, "Memory :", arial, kClBlack},
+           Text{7, {136, 87}, QString(), arial, kClBlack},
+           Text{6, {56, 104}, "Memory Load:", arial, kClBlack},
+           Text{8, {136, 104}, QString(), arial, kClBlack},
+           Text{9, {30, 130}, "Zemrik - kartaska igra u dvoje, vi protiv racunara", times, kClNavy},
+           Text{11, {30, 143}, "Igra je besplatna, delite je slobodno.", times, kClMaroon},
+           Text{10, {104, 155}, "Prijatnu zabavu!", times, kClNavy},
+       }) {
+    QLabel* label = new QLabel(t.text, this);
+    label->setObjectName(QString("Label%1").arg(t.n));
+    label->move(t.at);
+    label->setFont(t.font);
+    SetTextColour(label, t.colour);
+    label->adjustSize();
+  }
+
+  FlatButton* ok = new FlatButton("OK", this);
+  ok->setObjectName("SpeedButton1");
+  ok->setGeometry(232, 8, 49, 33);
+  ok->setFont(ArialPt(10, true));
+  ok->setColours(kClYellow, kClYellow);
+  connect(ok, &ClickLabel::clicked, this, [this] { done(kResultOk); });
+  PaintBackground(this, m_desktop.background());
+  showMemory();
+}
+
+QLabel* AboutBox::label(int n) const { return findChild<QLabel*>(QString("Label%1").arg(n)); }
+
+void AboutBox::showMemory() {
+  for (auto [n, text] : {std::pair{7, FreeMemoryLine()}, std::pair{8, MemoryLoadLine()}}) {
+    label(n)->setText(text);
+    label(n)->adjustSize();
+  }
+}
+
+void AboutBox::activate() {
+  PaintBackground(this, m_desktop.background());
+  showMemory();
+}
+
+void AboutBox::reject() {
+  // The close box ends it as a cancel, like every other dialog of the game.
+  done(kResultCancel);
+}
+
+void AboutBox::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  CentreOnScreen(this);
+  activate();
+}
+
+void AboutBox::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) activate();
+}
+
+SplashWindow::SplashWindow()
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+  setObjectName("Splash_form");
+  setAccessibleName(kAppTitle);
+  SetClientSize(this, kSplashSize.width(), kSplashSize.height());
+  m_picture = new QLabel(this);
+  m_picture->setObjectName("Image1");
+  m_picture->setGeometry(0, 0, kSplashSize.width(), kSplashSize.height());
+  drawPicture();
+  CentreOnScreen(this);
+}
+
+void SplashWindow::drawPicture() {
+  const qreal dpr = devicePixelRatioF();
+  if (!m_picture->pixmap().isNull() && m_picture->pixmap().devicePixelRatio() == dpr) return;
+  m_picture->setPixmap(CardArt::shared().splashPicture(dpr));
+}
+
+bool SplashWindow::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  if (IsPixelRatioChange(event)) drawPicture();
+  return handled;
+}
+
+}  // namespace zemrik

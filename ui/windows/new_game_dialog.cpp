@@ -1,0 +1,228 @@
+#include "ui/windows/new_game_dialog.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSlider>
+
+#include "ui/art/card_art.h"
+#include "ui/desktop/desktop.h"
+#include "ui/base/platform.h"
+
+namespace zemrik {
+
+namespace {
+
+QGroupBox* MakeGroup(QWidget* parent, const char* name, const char* caption, QRect geometry) {
+  QGroupBox* g = new QGroupBox(caption, parent);
+  g->setObjectName(name);
+  g->setGeometry(geometry);
+  g->setFont(ArialPt(8));
+  SetTextColour(g, kClLime);
+  return g;
+}
+
+}  // namespace
+
+NewGameDialog::NewGameDialog(Desktop& desktop)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_desktop(desktop) {
+  setObjectName("Form3");
+  setWindowTitle("Zemrik te pita");
+  setModal(true);
+  SetClientSize(this, 356, 225);
+  setMouseTracking(true);
+
+  m_question = new QLabel("Ko igra prvi ?", this);
+  m_question->setObjectName("Label1");
+  m_question->move(46, 10);
+  m_question->setFont(ArialPt(12, true));
+  SetTextColour(m_question, kClNavy);
+  m_question->setMinimumSize(87, 19);
+
+  m_groups[0] = MakeGroup(this, "GroupBox1", " Prvi igra ", QRect(4, 42, 101, 58));
+  m_groups[1] = MakeGroup(this, "GroupBox2", " Nivo tezine ", QRect(114, 43, 139, 120));
+  m_groups[3] = MakeGroup(this, "GroupBox4", " Brzina igre (sec) ", QRect(4, 104, 109, 59));
+  // The design radios lie below the visible client area: the design is
+  // chosen through the preview picture alone.
+  m_groups[2] = MakeGroup(this, "GroupBox3", "Spil ", QRect(6, 244, 79, 55));
+
+  struct Radio {
+    int group;
+    const char* caption;
+    QPoint at;
+  };
+  const std::array<Radio, 8> radios{{{0, "Covek", {8, 17}},
+                                      {0, "Masina", {8, 37}},
+                                      {1, "Pocetnik", {8, 21}},
+                                      {1, "Normalan", {8, 45}},
+                                      {1, "EkspeRat", {8, 69}},
+                                      {1, "Genije", {8, 93}},
+                                      {2, "Spil 1", {8, 15}},
+                                      {2, "Spil 2", {8, 33}}}};
+  for (std::size_t i = 0; i < radios.size(); ++i) {
+    QRadioButton* r = new QRadioButton(radios[i].caption, m_groups[static_cast<std::size_t>(radios[i].group)]);
+    r->setObjectName(QString("RadioButton%1").arg(i + 1));
+    r->move(radios[i].at);
+    r->setFont(ArialPt(8));
+    SetTextColour(r, kClYellow);
+    r->adjustSize();
+    r->installEventFilter(this);
+    m_radios[i] = r;
+  }
+  radio(1)->setChecked(true);
+  radio(5)->setChecked(true);
+  radio(7)->setChecked(true);
+  connect(radio(6), &QRadioButton::toggled, this,
+          [this](bool on) { m_desktop.engine().SetGeniusSelected(on); });
+  connect(radio(8), &QRadioButton::toggled, this, [this](bool on) {
+    if (on) showPreview();
+  });
+
+  m_trackBar = new QSlider(Qt::Horizontal, m_groups[3]);
+  m_trackBar->setObjectName("TrackBar1");
+  m_trackBar->setGeometry(6, 21, 67, 22);
+  m_trackBar->setRange(kMinPaceMs, kMaxPaceMs);
+  m_trackBar->setSingleStep(100);
+  m_trackBar->setPageStep(250);
+  m_trackBar->setTickPosition(QSlider::NoTicks);
+  m_trackBar->setValue(kDefaultPaceMs);
+  m_label5 = new QLabel(m_groups[3]);
+  m_label5->setObjectName("Label5");
+  m_label5->setGeometry(78, 21, 25, 21);
+  m_label5->setFont(ArialPt(10, true));
+  SetTextColour(m_label5, kClYellow);
+  // While the bar moves the label shows one decimal, the remainder dropped.
+  connect(m_trackBar, &QSlider::valueChanged, this, [this](int position) {
+    m_label5->setText(ShortestDecimal((position / 100) / 10.0, QLocale()));
+  });
+
+  QLabel* label4 = new QLabel("Promena spila", this);
+  label4->setObjectName("Label4");
+  label4->move(264, 42);
+  label4->setFont(ArialPt(8));
+  SetTextColour(label4, kClLime);
+  label4->adjustSize();
+
+  m_preview = new ClickLabel(this);
+  m_preview->setObjectName("Image1");
+  m_preview->setGeometry(262, 61, kCardSize.width(), kCardSize.height());
+  m_preview->setCursor(Qt::PointingHandCursor);
+  m_preview->setToolTip("Promeni spil");
+  connect(m_preview, &ClickLabel::clicked, this, [this] {
+    if (radio(7)->isChecked()) {
+      radio(8)->setChecked(true);
+    } else {
+      radio(7)->setChecked(true);
+    }
+    showPreview();
+  });
+
+  m_strip = new ClickLabel(this);
+  m_strip->setObjectName("Label2");
+  m_strip->setGeometry(8, 160, 345, 65);
+  m_ok = new FlatButton("OK", this);
+  m_ok->setObjectName("SpeedButton1");
+  m_ok->setGeometry(40, 176, 105, 41);
+  m_cancel = new FlatButton("Odustani", this);
+  m_cancel->setObjectName("SpeedButton2");
+  m_cancel->setGeometry(208, 176, 105, 41);
+  for (FlatButton* b : {m_ok, m_cancel}) b->setFont(ArialPt(10, true));
+  m_hover = std::make_unique<HoverGroup>(std::vector<FlatButton*>{m_ok, m_cancel});
+  m_strip->setMouseTracking(true);
+  m_strip->installEventFilter(this);
+  // The new game that follows OK brings the deck and "Podeli" back into view.
+  connect(m_ok, &ClickLabel::clicked, this, [this] { done(kResultOk); });
+  connect(m_cancel, &ClickLabel::clicked, this, [this] { done(kResultCancel); });
+
+  PaintBackground(this, m_desktop.background());
+  // The preview is drawn at the first showing, not before.
+}
+
+QRadioButton* NewGameDialog::radio(int n) const { return m_radios[static_cast<std::size_t>(n - 1)]; }
+
+void NewGameDialog::setQuestion(const QString& question) {
+  m_question->setText(question);
+  m_question->adjustSize();
+}
+
+NewGameOptions NewGameDialog::options() const {
+  NewGameOptions o;
+  o.first = radio(1)->isChecked() ? Side::Covek : Side::Machina;
+  o.level = radio(3)->isChecked()   ? Level::Pocetnik
+            : radio(4)->isChecked() ? Level::Normalan
+            : radio(6)->isChecked() ? Level::Genije
+                                    : Level::EkspeRat;
+  o.design = radio(7)->isChecked() ? FaceDesign::Spil1 : FaceDesign::Spil2;
+  o.paceMs = m_trackBar->value();
+  return o;
+}
+
+bool NewGameDialog::geniusSelected() const { return radio(6)->isChecked(); }
+
+void NewGameDialog::showPreview() {
+  const FaceDesign design = radio(7)->isChecked() ? FaceDesign::Spil1 : FaceDesign::Spil2;
+  CardArt& art = CardArt::shared();
+  m_preview->setPixmap(art.face(MakeCardId(13, Suit::Clubs), design, devicePixelRatioF()));
+  // A game with this design may follow: its faces can be made ready now.
+  art.prepare(CardArt::Set::Table, devicePixelRatioF(), design);
+}
+
+void NewGameDialog::activate() {
+  PaintBackground(this, m_desktop.background());
+  m_trackBar->setFocus();
+  m_label5->setText(ShortestDecimal(m_trackBar->value() / 1000.0, QLocale()));
+  showPreview();
+}
+
+void NewGameDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  CentreOnScreen(this);
+  activate();
+}
+
+void NewGameDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) activate();
+}
+
+void NewGameDialog::boldOnly(QRadioButton* hot) {
+  for (QRadioButton* r : m_radios) {
+    if (hot && r->parentWidget() != hot->parentWidget()) continue;
+    QFont f = r->font();
+    f.setBold(r == hot);
+    r->setFont(f);
+    r->adjustSize();
+  }
+}
+
+void NewGameDialog::mouseMoveEvent(QMouseEvent* event) {
+  QDialog::mouseMoveEvent(event);
+  // The free area: every radio caption plain; the two buttons keep theirs.
+  boldOnly(nullptr);
+}
+
+bool NewGameDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+    if (watched == m_strip) {
+      m_hover->hot(nullptr);
+    } else if (auto* r = qobject_cast<QRadioButton*>(watched)) {
+      boldOnly(r);
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void NewGameDialog::keyPressEvent(QKeyEvent* event) {
+  // The dialog ends through its two buttons only.
+  if (event->key() == Qt::Key_Escape) {
+    done(kResultCancel);
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace zemrik

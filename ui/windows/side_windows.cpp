@@ -1,0 +1,138 @@
+#include "ui/windows/side_windows.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QWindow>
+
+#include "ui/art/card_art.h"
+#include "ui/desktop/desktop.h"
+#include "ui/base/platform.h"
+#include "ui/windows/toolbar_window.h"
+
+namespace zemrik {
+
+namespace {
+
+constexpr Qt::WindowFlags kToolWindow = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowCloseButtonHint;
+
+// Seven rows of seven; each place overlaps its left neighbour and the card
+// above it.
+constexpr std::array<int, 7> kPileLefts{3, 19, 37, 56, 75, 93, 112};
+constexpr std::array<int, 7> kPileTops{4, 52, 100, 148, 196, 252, 308};
+
+constexpr std::array<QPoint, kLastTrickSlots> kLastTrickPlaces{
+    {{8, 8}, {32, 8}, {56, 8}, {16, 56}, {40, 56}, {64, 56}}};
+
+}  // namespace
+
+PileWindow::PileWindow(Desktop& desktop) : QWidget(nullptr, kToolWindow), m_desktop(desktop) {
+  setObjectName("odnes_form");
+  setWindowTitle("Odnesene karte");
+  SetClientSize(this, kClientWidth, kClientHeight);
+  for (int n = 1; n <= kPileSlots; ++n) {
+    ClickLabel* place = new ClickLabel(this);
+    place->setObjectName(QString("Image%1").arg(n));
+    place->setGeometry(kPileLefts[static_cast<std::size_t>((n - 1) % 7)],
+                       kPileTops[static_cast<std::size_t>((n - 1) / 7)], kCardSize.width(),
+                       kCardSize.height());
+    m_places[static_cast<std::size_t>(n - 1)] = place;
+  }
+  PaintBackground(this, m_desktop.background());
+}
+
+QWidget* PileWindow::place(int n) const { return m_places[static_cast<std::size_t>(n - 1)]; }
+
+void PileWindow::refresh() {
+  const TableModel& m = m_desktop.engine().model();
+  const qreal dpr = devicePixelRatioF();
+  CardArt& art = CardArt::shared();
+  const FaceDesign design = m.catalogue.faceDesign();
+  for (int n = 1; n <= kPileSlots; ++n) {
+    const CardId c = m.pile.places[static_cast<std::size_t>(n - 1)];
+    m_places[static_cast<std::size_t>(n - 1)]->setPixmap(c ? art.face(c, design, dpr) : QPixmap());
+  }
+  const std::size_t extra = m.pile.overflow.size();
+  while (m_overflow.size() < extra) {
+    ClickLabel* card = new ClickLabel(this);
+    card->setGeometry(m_places.back()->geometry().translated(
+        static_cast<int>(m_overflow.size() + 1) * 6, static_cast<int>(m_overflow.size() + 1) * 6));
+    m_overflow.push_back(card);
+  }
+  for (std::size_t i = 0; i < m_overflow.size(); ++i) {
+    m_overflow[i]->setVisible(i < extra);
+    if (i < extra) {
+      m_overflow[i]->setPixmap(art.face(m.pile.overflow[i], design, dpr));
+      m_overflow[i]->raise();
+    }
+  }
+  setWindowTitle(QString::fromStdString(m_desktop.engine().PileCaption()));
+}
+
+void PileWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    PaintBackground(this, m_desktop.background());
+  }
+}
+
+void PileWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (m_desktop.toolbar() && !m_desktop.shuttingDown()) {
+    m_desktop.toolbar()->sideWindowClosed(ToolbarWindow::SideWindow::Pile);
+  }
+}
+
+LastTrickWindow::LastTrickWindow(Desktop& desktop) : QWidget(nullptr, kToolWindow), m_desktop(desktop) {
+  setObjectName("fKomOdn");
+  setWindowTitle("Poslednja ruka");
+  SetClientSize(this, kClientWidth, kClientHeight);
+  for (int n = 1; n <= kLastTrickSlots; ++n) {
+    ClickLabel* place = new ClickLabel(this);
+    place->setObjectName(QString("Image%1").arg(n));
+    place->setGeometry(QRect(kLastTrickPlaces[static_cast<std::size_t>(n - 1)], kCardSize));
+    m_places[static_cast<std::size_t>(n - 1)] = place;
+  }
+  PaintBackground(this, m_desktop.background());
+}
+
+QWidget* LastTrickWindow::place(int n) const { return m_places[static_cast<std::size_t>(n - 1)]; }
+
+void LastTrickWindow::refresh() {
+  const TableModel& m = m_desktop.engine().model();
+  const qreal dpr = devicePixelRatioF();
+  CardArt& art = CardArt::shared();
+  for (int n = 1; n <= kLastTrickSlots; ++n) {
+    const CardId c = m.lastTrick[static_cast<std::size_t>(n - 1)];
+    m_places[static_cast<std::size_t>(n - 1)]->setPixmap(
+        c ? art.face(c, m.catalogue.faceDesign(), dpr) : QPixmap());
+  }
+}
+
+void LastTrickWindow::placeBelowScoreSheet() { m_desktop.placeLastTrickWindow(); }
+
+void LastTrickWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  placeBelowScoreSheet();
+}
+
+void LastTrickWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    PaintBackground(this, m_desktop.background());
+    // Qt counts a window active while the window it is transient for is,
+    // and this one is the table's: only its own activation, the player
+    // clicking it, brings it below the score sheet; the table's leaves it
+    // where the player put it.
+    if (QGuiApplication::focusWindow() == windowHandle()) placeBelowScoreSheet();
+  }
+}
+
+void LastTrickWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (m_desktop.toolbar() && !m_desktop.shuttingDown()) {
+    m_desktop.toolbar()->sideWindowClosed(ToolbarWindow::SideWindow::LastTrick);
+  }
+}
+
+}  // namespace zemrik

@@ -1,0 +1,138 @@
+#include "ui/windows/statistics_window.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "ui/desktop/desktop.h"
+#include "ui/windows/dialogs.h"
+#include "ui/desktop/game_keeper.h"
+#include "ui/base/platform.h"
+#include "ui/windows/score_window.h"
+#include "ui/windows/toolbar_window.h"
+
+namespace zemrik {
+
+namespace {
+
+constexpr Level kLevels[] = {Level::Pocetnik, Level::Normalan, Level::EkspeRat, Level::Genije};
+
+const char* const kColumns[] = {"Odigrano",    "Dobijeno",      "Izgubljeno",   "Napusteno",
+                                "Dobijeno %",  "Najbolja razlika", "Prosecna razlika",
+                                "Najduzi niz", "Trenutni niz",  "Ciscenja po partiji"};
+
+QString Fixed(double value) { return QString::number(value, 'f', 1); }
+
+}  // namespace
+
+StatisticsWindow::StatisticsWindow(Desktop& desktop, GameKeeper& keeper)
+    : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint),
+      m_desktop(desktop),
+      m_keeper(keeper) {
+  setObjectName("Statistika");
+  setWindowTitle(QStringLiteral("Statistika"));
+  setAccessibleName(QStringLiteral("Statistika"));
+  m_table = new QTableWidget(static_cast<int>(std::size(kLevels)), static_cast<int>(std::size(kColumns)), this);
+  m_table->setObjectName("Tabela");
+  m_table->setAccessibleName(QStringLiteral("Statistika po nivoima"));
+  m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+  m_table->setTabKeyNavigation(false);
+  QStringList columns;
+  for (const char* c : kColumns) columns << QString::fromLatin1(c);
+  m_table->setHorizontalHeaderLabels(columns);
+  QStringList rows;
+  for (Level l : kLevels) rows << QString::fromLatin1(LevelText(l).data(), static_cast<int>(LevelText(l).size()));
+  m_table->setVerticalHeaderLabels(rows);
+  m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+  m_reset = new QPushButton(QStringLiteral("Ponisti..."), this);
+  m_reset->setObjectName("Ponisti");
+  m_close = new QPushButton(QStringLiteral("Zatvori"), this);
+  m_close->setObjectName("Zatvori");
+  connect(m_reset, &QPushButton::clicked, this, &StatisticsWindow::reset);
+  connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(m_reset);
+  buttons->addWidget(m_close);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(m_table);
+  layout->addLayout(buttons);
+
+  m_confirm = [this](const QString& text) { return AskYesNo(this, text, false); };
+
+  m_open = new QAction(QStringLiteral("Statistika"), this);
+  m_open->setObjectName("StatistikaAkcija");
+  m_open->setShortcut(QKeySequence(kStatisticsKey));
+  // From whichever of the game's windows is active.
+  m_open->setShortcutContext(Qt::ApplicationShortcut);
+  connect(m_open, &QAction::triggered, this, &StatisticsWindow::open);
+  addAction(m_open);
+  connect(&m_keeper, &GameKeeper::statisticsChanged, this, &StatisticsWindow::fill);
+  fill();
+  // The whole table in view, no scrolling: it is small.
+  m_table->resizeColumnsToContents();
+  m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_table->setMinimumSize(m_table->verticalHeader()->width() + m_table->horizontalHeader()->length() +
+                              2 * m_table->frameWidth() + 2,
+                          m_table->horizontalHeader()->height() + m_table->verticalHeader()->length() +
+                              2 * m_table->frameWidth() + 2);
+  adjustSize();
+}
+
+void StatisticsWindow::installOpeners() {
+  for (QWidget* w : {static_cast<QWidget*>(m_desktop.toolbar()), static_cast<QWidget*>(m_desktop.scoreWindow())}) {
+    if (!w) continue;
+    w->addAction(m_open);
+    w->setContextMenuPolicy(Qt::ActionsContextMenu);
+  }
+}
+
+void StatisticsWindow::fill() {
+  const Statistics& s = m_keeper.statistics();
+  for (int r = 0; r < static_cast<int>(std::size(kLevels)); ++r) {
+    const LevelStatistics& l = s.Of(kLevels[r]);
+    const bool finished = l.won + l.lost > 0;
+    const QString cells[] = {
+        QString::number(l.played),
+        QString::number(l.won),
+        QString::number(l.lost),
+        QString::number(l.abandoned),
+        Fixed(100.0 * l.ShareWon()),
+        l.bestMargin ? QString::number(*l.bestMargin) : QStringLiteral("-"),
+        finished ? Fixed(l.AverageMargin()) : QStringLiteral("-"),
+        QString::number(l.longestStreak),
+        QString::number(l.currentStreak),
+        Fixed(l.SweepsPerGame()),
+    };
+    for (int c = 0; c < static_cast<int>(std::size(cells)); ++c) {
+      auto* item = new QTableWidgetItem(cells[c]);
+      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      m_table->setItem(r, c, item);
+    }
+  }
+}
+
+void StatisticsWindow::open() {
+  fill();
+  show();
+  raise();
+  activateWindow();
+  m_table->setFocus();
+}
+
+void StatisticsWindow::reset() {
+  if (!m_confirm(QStringLiteral("Da li zaista zelite da obrisete statistiku svih nivoa?"))) return;
+  m_keeper.resetStatistics();
+  fill();
+}
+
+}  // namespace zemrik

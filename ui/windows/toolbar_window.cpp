@@ -1,0 +1,295 @@
+#include "ui/windows/toolbar_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "ui/windows/back_dialog.h"
+#include "ui/art/card_art.h"
+#include "ui/desktop/desktop.h"
+#include "ui/windows/dialogs.h"
+#include "ui/windows/help_window.h"
+#include "ui/windows/new_game_dialog.h"
+#include "ui/base/platform.h"
+#include "ui/windows/score_window.h"
+#include "ui/files/settings_file.h"
+#include "ui/windows/side_windows.h"
+#include "ui/windows/table_window.h"
+
+namespace zemrik {
+
+namespace {
+
+struct LargeButton {
+  const char* name;
+  const char* caption;
+  const char* hint;
+  int left;
+  int picture;  // which toolbar picture of the card art
+};
+
+constexpr std::array<LargeButton, 5> kLargeButtons{{
+    {"SpeedButton1", "Nova Igra", "Kliknuti ovde za pocetak nove igre", 8, 1},
+    {"SpeedButton4", "Pozadina....", "Promena pozadine", 94, 2},
+    {"SpeedButton3", "Pomoc", "Pomoc", 180, 3},
+    {"SpeedButton2", "O programu...", "O programu i autorima", 266, 4},
+    {"SpeedButton5", "Izlaz", "Izlaz iz igre", 352, 5},
+}};
+
+struct Toggle {
+  const char* name;
+  const char* caption;
+  int top;
+};
+
+constexpr std::array<Toggle, 3> kToggles{{
+    {"SpeedButton6", "Odnesene karte", 6},
+    {"SpeedButton7", "Rezultat", 26},
+    {"SpeedButton8", "Poslednja ruka", 46},
+}};
+
+}  // namespace
+
+ToolbarWindow::ToolbarWindow(Desktop& desktop)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      m_desktop(desktop) {
+  setObjectName("glavni_form");
+  setWindowTitle(kAppTitle);
+  setWindowIcon(appIcon());
+  SetClientSize(this, kClientWidth, kClientHeight);
+  move(139, 19);
+  setMouseTracking(true);
+  // The buttons' hints show also while another window of the game is active.
+  setAttribute(Qt::WA_AlwaysShowToolTips);
+
+  // The one persisted setting, read before any other window exists so that
+  // each of them starts in the stored colour.
+  const SettingsLoad loaded = LoadSettingsFile(m_desktop.settingsPath());
+  m_desktop.setBackground(loaded.colour);
+  if (loaded.unread) m_unreadColour = loaded.colour;
+  if (loaded.error) m_desktop.showError(*loaded.error, this);
+
+  for (QRect panel : {QRect(1, 0, 441, 70), QRect(445, 0, 120, 70)}) {
+    QFrame* bevel = new QFrame(this);
+    bevel->setGeometry(panel);
+    bevel->setFrameShape(QFrame::Box);
+    bevel->setFrameShadow(QFrame::Sunken);
+    bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+  for (std::size_t i = 0; i < kLargeButtons.size(); ++i) {
+    const LargeButton& b = kLargeButtons[i];
+    FlatButton* button = new FlatButton(b.caption, this);
+    button->setObjectName(b.name);
+    button->setGeometry(b.left, 6, 76, 58);
+    button->setFont(ArialPt(8, true));
+    button->setToolTip(b.hint);
+    m_buttons[i] = button;
+  }
+  drawPictures();
+  m_hover = std::make_unique<HoverGroup>(std::vector<FlatButton*>(m_buttons.begin(), m_buttons.end()));
+  connect(button(1), &ClickLabel::clicked, this, &ToolbarWindow::SpeedButton1Click);
+  connect(button(4), &ClickLabel::clicked, this, &ToolbarWindow::SpeedButton4Click);
+  connect(button(3), &ClickLabel::clicked, this, &ToolbarWindow::SpeedButton3Click);
+  connect(button(2), &ClickLabel::clicked, this, &ToolbarWindow::SpeedButton2Click);
+  connect(button(5), &ClickLabel::clicked, this, [this] { close(); });
+
+  for (std::size_t i = 0; i < kToggles.size(); ++i) {
+    const Toggle& t = kToggles[i];
+    QToolButton* toggle = new SpeedToggle(t.caption, this);
+    toggle->setObjectName(t.name);
+    toggle->setGeometry(456, t.top, 100, 19);
+    toggle->setFont(ArialPt(8, true));
+    SetTextColour(toggle, kClNavy);
+    // Disabled until the first new game.
+    toggle->setEnabled(false);
+    const int n = static_cast<int>(i) + 6;
+    connect(toggle, &QToolButton::clicked, this, [this, n](bool down) { toggleClicked(n, down); });
+    m_toggles[i] = toggle;
+  }
+
+  // The shown state of the two docked windows; never visible.
+  m_checkBox1 = new QCheckBox("Odnesene karte", this);
+  m_checkBox1->setObjectName("CheckBox1");
+  m_checkBox1->hide();
+  m_checkBox2 = new QCheckBox("Rezultat", this);
+  m_checkBox2->setObjectName("CheckBox2");
+  m_checkBox2->hide();
+  connect(m_checkBox1, &QCheckBox::toggled, this, [this](bool checked) {
+    PileWindow* pile = m_desktop.pileWindow();
+    if (!pile) return;
+    if (checked) {
+      m_desktop.placePileWindow();
+      pile->show();
+      m_desktop.refresh();
+    } else {
+      pile->hide();
+    }
+  });
+  connect(m_checkBox2, &QCheckBox::toggled, this, [this](bool checked) {
+    ScoreWindow* score = m_desktop.scoreWindow();
+    if (!score) return;
+    if (checked) {
+      m_desktop.placeScoreWindow();
+      score->show();
+      m_desktop.refresh();
+    } else {
+      score->hide();
+    }
+  });
+
+  PaintBackground(this, m_desktop.background());
+}
+
+FlatButton* ToolbarWindow::button(int n) const {
+  // The design numbers them by creation, not by place: 1, 4, 3, 2, 5 from left.
+  for (FlatButton* b : m_buttons) {
+    if (b && b->objectName() == QString("SpeedButton%1").arg(n)) return b;
+  }
+  return nullptr;
+}
+
+QToolButton* ToolbarWindow::toggle(int n) const { return m_toggles[static_cast<std::size_t>(n - 6)]; }
+
+void ToolbarWindow::mouseMoveEvent(QMouseEvent* event) {
+  QWidget::mouseMoveEvent(event);
+  m_hover->hot(nullptr);
+}
+
+void ToolbarWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange) return;
+  if (isActiveWindow()) {
+    PaintBackground(this, m_desktop.background());
+  } else {
+    m_hover->hot(nullptr);
+  }
+}
+
+void ToolbarWindow::enableToggles() {
+  for (QToolButton* t : m_toggles) t->setEnabled(true);
+}
+
+void ToolbarWindow::toggleClicked(int n, bool down) {
+  switch (n) {
+    case 6:
+      if (down && m_desktop.newGameDialog() && m_desktop.newGameDialog()->geniusSelected()) {
+        m_desktop.showMessage("Geniji ne gledaju odnesene karte!!!!", this);
+      }
+      m_checkBox1->setChecked(down);
+      break;
+    case 7:
+      m_checkBox2->setChecked(down);
+      break;
+    case 8:
+      if (LastTrickWindow* w = m_desktop.lastTrickWindow()) {
+        if (down) {
+          w->show();
+          m_desktop.refresh();
+        } else {
+          w->close();
+        }
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void ToolbarWindow::sideWindowClosed(SideWindow which) {
+  switch (which) {
+    case SideWindow::Pile:
+      toggle(6)->setChecked(false);
+      m_checkBox1->setChecked(false);
+      break;
+    case SideWindow::Score:
+      toggle(7)->setChecked(false);
+      m_checkBox2->setChecked(false);
+      break;
+    case SideWindow::LastTrick:
+      toggle(8)->setChecked(false);
+      break;
+  }
+}
+
+void ToolbarWindow::SpeedButton1Click() {
+  NewGameDialog* dialog = m_desktop.newGameDialog();
+  TableWindow* table = m_desktop.tableWindow();
+  if (!dialog || !table) return;
+  GameEngine& engine = m_desktop.engine();
+  dialog->setQuestion(engine.model().DealNumber > 0 ? "Nova igra ?" : "Ko igra prvi ?");
+  if (dialog->exec() != kResultOk) return;
+
+  engine.NewGame(dialog->options());
+  table->show();
+  table->raise();
+  table->activateWindow();
+  // The activation empties the sheet and the pile; a platform that does not
+  // activate the window on request must not keep the old game's scores.
+  table->applyBackground();
+  engine.ApplyPendingClears();
+  enableToggles();
+  m_desktop.refresh();
+}
+
+void ToolbarWindow::SpeedButton4Click() {
+  if (BackDialog* dialog = m_desktop.backDialog()) {
+    dialog->exec();
+    m_desktop.refresh();
+  }
+}
+
+void ToolbarWindow::SpeedButton3Click() {
+  ShowHelpContents(
+      this, [this](const QString& text) { m_desktop.showMessage(text, this); },
+      [this](QWidget* help) { m_desktop.placeHelpWindow(help); });
+}
+
+void ToolbarWindow::SpeedButton2Click() {
+  if (AboutBox* about = m_desktop.aboutBox()) about->exec();
+}
+
+void ToolbarWindow::drawPictures() {
+  const qreal dpr = devicePixelRatioF();
+  for (std::size_t i = 0; i < kLargeButtons.size(); ++i) {
+    if (m_buttons[i]->picture().isNull() || m_buttons[i]->picture().devicePixelRatio() != dpr) {
+      m_buttons[i]->setPicture(CardArt::shared().buttonPicture(kLargeButtons[i].picture, dpr));
+    }
+  }
+}
+
+bool ToolbarWindow::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  // After the base class, so that the window already reports its new ratio.
+  if (IsPixelRatioChange(event)) drawPictures();
+  return handled;
+}
+
+void ToolbarWindow::closeEvent(QCloseEvent* event) {
+  if (m_desktop.shuttingDown()) {
+    event->accept();
+    return;
+  }
+  ExitDialog* confirm = m_desktop.exitDialog();
+  if (!confirm || confirm->exec() != kResultOk) {
+    event->ignore();
+    return;
+  }
+  // A file that could not be read may hold the player's colour: the
+  // default does not replace it, only a colour chosen in this run.
+  if (m_unreadColour != m_desktop.background()) {
+    const SettingsSave saved = SaveSettingsFile(m_desktop.settingsPath(), m_desktop.background());
+    if (!saved.ok) m_desktop.showError(saved.error);
+  }
+  m_desktop.setShuttingDown();
+  event->accept();
+  QCoreApplication::quit();
+}
+
+}  // namespace zemrik

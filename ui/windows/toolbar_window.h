@@ -1,0 +1,71 @@
+#pragma once
+// The main window (glavni_form): a narrow toolbar with the five large
+// buttons and the three toggles of the side windows. It loads the background
+// colour when it is created and saves it when it closes; closing it ends the
+// program.
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "ui/base/platform.h"
+
+class QCheckBox;
+class QToolButton;
+
+namespace zemrik {
+
+class Desktop;
+class FlatButton;
+class ClickLabel;
+
+class ToolbarWindow : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kClientWidth = 567;
+  static constexpr int kClientHeight = 70;
+
+  enum class SideWindow { Pile, Score, LastTrick };
+
+  explicit ToolbarWindow(Desktop& desktop);
+
+  FlatButton* button(int n) const;   // SpeedButton1..SpeedButton5
+  QToolButton* toggle(int n) const;  // SpeedButton6..SpeedButton8
+  QCheckBox* checkBox1() const { return m_checkBox1; }
+  QCheckBox* checkBox2() const { return m_checkBox2; }
+
+  // A side window closed by its own close box: its toggle goes up.
+  void sideWindowClosed(SideWindow which);
+  void enableToggles();
+
+  // The buttons' actions, callable directly.
+  void SpeedButton1Click();  // "Nova Igra"
+  void SpeedButton4Click();  // "Pozadina...."
+  void SpeedButton3Click();  // "Pomoc"
+  void SpeedButton2Click();  // "O programu..."
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  void toggleClicked(int n, bool down);
+  // The five pictures at the window's present pixel ratio.
+  void drawPictures();
+
+  Desktop& m_desktop;
+  // The colour start-up fell back to because an existing settings file
+  // could not be read; written at exit only when it is no longer the colour.
+  std::optional<std::int32_t> m_unreadColour;
+  std::array<FlatButton*, 5> m_buttons{};
+  std::unique_ptr<HoverGroup> m_hover;
+  std::array<QToolButton*, 3> m_toggles{};
+  QCheckBox* m_checkBox1 = nullptr;
+  QCheckBox* m_checkBox2 = nullptr;
+};
+
+}  // namespace zemrik
