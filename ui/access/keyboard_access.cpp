@@ -53,14 +53,40 @@ void HideDecoration(QWidget* window) {
 
 // The pace slider as a screen reader reads it: in seconds, the value the
 // dialog shows beside it, not the milliseconds the slider counts.
-class PaceAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+class PaceAccessible : public QAccessibleWidget,
+                       public QAccessibleValueInterface
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    ,
+                       public QAccessibleAttributesInterface
+#endif
+{
  public:
   explicit PaceAccessible(QSlider* slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (type == QAccessible::AttributesInterface) {
+      return static_cast<QAccessibleAttributesInterface*>(this);
+    }
+#endif
     return QAccessibleWidget::interface_cast(type);
   }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  // Newer screen readers round a value of 1 or more to a whole number
+  // (1.5 s would be heard as "2") unless the object says how its value
+  // reads: the "valuetext" attribute, here the text beside the slider.
+  QList<QAccessible::Attribute> attributeKeys() const override {
+    return {QAccessible::Attribute::Custom};
+  }
+  QVariant attributeValue(QAccessible::Attribute key) const override {
+    if (key != QAccessible::Attribute::Custom) return {};
+    QHash<QString, QString> custom;
+    custom.insert(QStringLiteral("valuetext"), ShortestDecimal(Shown(slider()->value()), QLocale()));
+    return QVariant::fromValue(custom);
+  }
+#endif
 
   QVariant currentValue() const override { return Shown(slider()->value()); }
   void setCurrentValue(const QVariant& value) override {
