@@ -214,10 +214,13 @@ void Desktop::tableStateChanged() {
     // A window mapped again may come back where the window manager last had
     // it rather than where it was asked to be (seen under openbox: a title
     // bar's height too high, now and then); once it is back on screen it is
-    // docked again, which moves nothing when it is already in place.
-    QTimer::singleShot(kRedockAfterRestoreMs, this, [this] {
-      if (m_table && !m_table->isMinimized()) dockSideWindows();
-    });
+    // docked again, and once more a while later should the window manager
+    // have put it back late; neither moves a window already in place.
+    for (int ms : {kRedockAfterRestoreMs, 3 * kRedockAfterRestoreMs}) {
+      QTimer::singleShot(ms, this, [this] {
+        if (m_table && !m_table->isMinimized()) dockSideWindows();
+      });
+    }
   }
 }
 

@@ -130,6 +130,27 @@ std::optional<QMargins> WindowFrames::readExtents(const QWidget* w) {
 #endif
 }
 
+std::optional<QPoint> WindowFrames::clientOnScreen(const QWidget* w) {
+#ifdef ZEMRIK_HAVE_XCB
+  if (!m_x11 || !w || !w->isWindow() || w->internalWinId() == 0) return std::nullopt;
+  xcb_connection_t* c = m_x11->connection;
+  const auto window = static_cast<xcb_window_t>(w->internalWinId());
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  xcb_translate_coordinates_reply_t* t =
+      xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, root, 0, 0), nullptr);
+  std::optional<QPoint> result;
+  if (t) {
+    const qreal dpr = w->devicePixelRatioF();
+    result = QPoint(static_cast<int>(std::lround(t->dst_x / dpr)), static_cast<int>(std::lround(t->dst_y / dpr)));
+  }
+  std::free(t);
+  return result;
+#else
+  (void)w;
+  return std::nullopt;
+#endif
+}
+
 void WindowFrames::forgetReports() {
   m_byWindow.clear();
   m_placedWith.clear();
@@ -255,7 +276,21 @@ void MoveFrameTo(QWidget* w, QPoint frameTopLeft) {
   // The client's own position: the window manager keeps it where it is
   // asked to be and draws the frame around it.
   const QRect target(frameTopLeft + QPoint(m.left(), m.top()), w->size());
-  if (target != w->geometry()) w->setGeometry(target);
+  if (target != w->geometry()) {
+    w->setGeometry(target);
+    return;
+  }
+  // Qt's idea of where a window is can go stale when the window manager maps
+  // it again somewhere else (seen under openbox after a minimise: a title
+  // bar's height too high); asked for the place Qt thinks it already has, it
+  // would stay where it is. Where the screen says otherwise, the request is
+  // made anew by way of a pixel beside it.
+  if (!w->isVisible()) return;
+  const std::optional<QPoint> shown = frames.clientOnScreen(w);
+  if (shown && *shown != target.topLeft()) {
+    w->setGeometry(target.translated(1, 0));
+    w->setGeometry(target);
+  }
 }
 
 }  // namespace zemrik

@@ -50,6 +50,10 @@ class WindowFrames : public QObject, public QAbstractNativeEventFilter {
   // leaves it where it is, any other places it again.
   void placedWith(const QWidget* w, const QMargins& m);
 
+  // Where the window's own area starts on the screen, as the display server
+  // has it (X11 only; none elsewhere or while `w` has no platform window).
+  std::optional<QPoint> clientOnScreen(const QWidget* w);
+
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
  signals:
