@@ -135,9 +135,21 @@ bool WaitUntilSteady(const std::function<bool()>& holds) {
 
 // Every one of `windows` is on the screen where it was asked to be, and stays.
 bool WaitSettled(std::initializer_list<QWidget*> windows) {
-  return WaitUntilSteady([&windows] {
+  const bool settled = WaitUntilSteady([&windows] {
     return std::all_of(windows.begin(), windows.end(), [](QWidget* w) { return Settled(w); });
   });
+  if (!settled) {
+    // Which window, and where: the screen's place against Qt's.
+    for (QWidget* w : windows) {
+      if (Settled(w)) continue;
+      const std::optional<QRect> frame = ScreenFrame(w);
+      qWarning().noquote() << w->windowTitle() << "not settled: frame"
+                           << (frame ? QDebug::toString(*frame) : QStringLiteral("none")) << "client on screen"
+                           << QDebug::toString(ScreenClient(w)) << "Qt's geometry" << QDebug::toString(w->geometry())
+                           << "visible" << w->isVisible() << "minimised" << w->isMinimized();
+    }
+  }
+  return settled;
 }
 
 // Compares once the two sides have agreed for a moment, or once the wait is
@@ -704,8 +716,11 @@ void WmWindowsTest::sideWindowsMinimisedWithTheTable() {
   for (int n : {6, 7}) h.toolbar()->toggle(n)->click();
   QVERIFY(WaitSettled({table, pile, score}));
 
+  // Restored only once Qt too has heard that the window manager minimised
+  // it: a restore asked before that is taken for one of a normal window and
+  // does nothing, which no player's click can do.
   table->showMinimized();
-  QVERIFY(WaitUntilSteady([&] { return !Viewable(Window(table)); }));
+  QVERIFY(WaitUntilSteady([&] { return !Viewable(Window(table)) && table->isMinimized(); }));
   QVERIFY(WaitUntilSteady([&] { return !Viewable(Window(pile)) && !Viewable(Window(score)); }));
   // Their toggles stay down: the windows are only away with the table.
   QVERIFY(h.toolbar()->toggle(6)->isChecked());
@@ -728,7 +743,8 @@ void WmWindowsTest::sideWindowsMinimisedWithTheTable() {
   // Put away with its toggle while the table is minimised, the score sheet
   // stays away when the table comes back.
   table->showMinimized();
-  QVERIFY(WaitUntilSteady([&] { return !Viewable(Window(table)) && !Viewable(Window(score)); }));
+  QVERIFY(WaitUntilSteady(
+      [&] { return !Viewable(Window(table)) && !Viewable(Window(score)) && table->isMinimized(); }));
   h.toolbar()->toggle(7)->click();
   table->showNormal();
   QVERIFY(WaitSettled({table, pile}));
