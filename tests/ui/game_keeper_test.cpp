@@ -138,8 +138,7 @@ void GameKeeperTest::resumeBringsBackTheTable() {
     h.engine().SetPlayerName(Side::Covek, "Mika");
     QTest::mouseClick(h.toolbar()->toggle(7), Qt::LeftButton);  // the score sheet
     QTest::mouseClick(h.toolbar()->toggle(8), Qt::LeftButton);  // the last trick
-    h.engine().Label1Click();
-    h.d().refresh();
+    h.d().session().deal();
     // A human move: the machine's answer is now pending on a timer.
     QTest::mouseClick(h.table()->humanSlot(1), Qt::LeftButton);
     QVERIFY(h.engine().machinePending());
@@ -184,8 +183,7 @@ void GameKeeperTest::declinedGameIsDroppedAndCountedAbandoned() {
   {
     Kept first(data.path(), std::nullopt);
     first.h.newGame();
-    first.h.engine().Label1Click();
-    first.h.d().refresh();
+    first.h.d().session().deal();
     level = first.h.engine().level();
   }
   Kept second(data.path(), false);
@@ -211,8 +209,7 @@ void GameKeeperTest::newGameOverAnUnfinishedOneCountsAbandoned() {
   k.h.newGame();
   k.h.newGame();
   QCOMPARE(k.keeper().statistics().Of(k.h.engine().level()).played, 0);
-  k.h.engine().Label1Click();
-  k.h.d().refresh();
+  k.h.d().session().deal();
   QVERIFY(QFile::exists(k.keeper().savePath()));
   k.h.newGame();
   QCOMPARE(k.keeper().statistics().Of(k.h.engine().level()).abandoned, 1);
@@ -239,8 +236,7 @@ void GameKeeperTest::badSavedGameIsSetAside() {
   {
     Kept first(data.path(), std::nullopt);
     first.h.newGame();
-    first.h.engine().Label1Click();
-    first.h.d().refresh();
+    first.h.d().session().deal();
     valid = ReadAll(first.keeper().savePath());
   }
   QVERIFY(valid.size() > 1000);
@@ -282,8 +278,7 @@ void GameKeeperTest::badSavedGameIsSetAside() {
   QVERIFY(QFileInfo(path + ".bad").exists() || QFileInfo(path + ".bad").isSymLink());
   // The next game saves as usual.
   second.h.newGame();
-  second.h.engine().Label1Click();
-  second.h.d().refresh();
+  second.h.d().session().deal();
   QVERIFY(ReadPosition(ReadAll(path)).position);
 }
 
@@ -293,14 +288,12 @@ void GameKeeperTest::symlinkedSaveIsReplacedNotWrittenThrough() {
   WriteAll(target, "not the game's");
   Kept k(data.path(), std::nullopt);
   k.h.newGame();
-  k.h.engine().Label1Click();
-  k.h.d().refresh();
+  k.h.d().session().deal();
   // A link put in the saved game's place while the game runs.
   const QString path = data.filePath("partija.txt");
   QVERIFY(QFile::remove(path));
   QVERIFY(QFile::link(target, path));
-  k.h.engine().ApplyCardBack(5);
-  k.h.d().refresh();
+  k.h.d().session().applyCardBack(5);
   QCOMPARE(ReadAll(target), std::string("not the game's"));
   QVERIFY(!QFileInfo(path).isSymLink());
   QCOMPARE(ReadPosition(ReadAll(path)).position->cardBack, 5);
@@ -314,7 +307,7 @@ void GameKeeperTest::finishedGameIsRecordedAndShown() {
   k.h.engine().Restore(*nearEnd);
   // As after a deal: the keeper knows a game is on and saves it.
   k.keeper().OnDeal(DealEvent{});
-  k.h.d().refresh();
+  k.h.d().session().notifyChanged();
   QVERIFY(QFile::exists(k.keeper().savePath()));
   QTRY_VERIFY_WITH_TIMEOUT(k.h.engine().gameOver(), 20000);
   const ScoreSheet& sheet = k.h.engine().sheet();
@@ -372,8 +365,7 @@ void GameKeeperTest::badStatisticsFileIsNeverReset() {
   QCOMPARE(k.keeper().statisticsKept(), setAside);
   // A game abandoned in this run.
   k.h.newGame();
-  k.h.engine().Label1Click();
-  k.h.d().refresh();
+  k.h.d().session().deal();
   k.h.newGame();
   if (setAside) {
     // The old bytes kept whole beside, a new record begun.
@@ -407,8 +399,7 @@ void GameKeeperTest::failedStatisticsWriteKeepsTheOldFile() {
   QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
   const bool reset = k.keeper().resetStatistics();
   k.h.newGame();
-  k.h.engine().Label1Click();
-  k.h.d().refresh();
+  k.h.d().session().deal();
   const bool saved = QFile::exists(k.keeper().savePath());
   setrlimit(RLIMIT_FSIZE, &old);
   QVERIFY(!reset);
@@ -422,8 +413,7 @@ void GameKeeperTest::failedStatisticsWriteKeepsTheOldFile() {
   const QStringList left = QDir(data.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
   QVERIFY2(left.filter(".novo-").isEmpty(), qPrintable(left.join(' ')));
   // Once the disk has room again the next move saves.
-  k.h.engine().ApplyCardBack(3);
-  k.h.d().refresh();
+  k.h.d().session().applyCardBack(3);
   QVERIFY(ReadPosition(ReadAll(k.keeper().savePath())).position);
 }
 

@@ -67,7 +67,7 @@ class Harness {
       setCard(4 + k, machine[static_cast<std::size_t>(k - 1)]);
       setCard(10 + k, human[static_cast<std::size_t>(k - 1)]);
     }
-    d().refresh();
+    d().session().notifyChanged();
   }
 
   bool markerIsYellow(int k) {

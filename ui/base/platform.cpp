@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -193,6 +194,16 @@ void ShowMessageBox(QWidget* over, const QString& text) { ShowBox(QMessageBox::N
 void ShowErrorBox(QWidget* over, const QString& text) { ShowBox(QMessageBox::Critical, over, text); }
 
 void ShowWarningBox(QWidget* over, const QString& text) { ShowBox(QMessageBox::Warning, over, text); }
+
+bool AskYesNo(QWidget* over, const QString& text, bool yesIsDefault) {
+  QMessageBox box(QMessageBox::Question, QString::fromLatin1(kAppTitle), text, QMessageBox::NoButton, over);
+  QPushButton* yes = box.addButton(QStringLiteral("DA"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QStringLiteral("NE"), QMessageBox::NoRole);
+  box.setDefaultButton(yesIsDefault ? yes : no);
+  box.setEscapeButton(no);
+  box.exec();
+  return box.clickedButton() == yes;
+}
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) m_leftDown = true;

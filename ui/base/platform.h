@@ -85,6 +85,9 @@ void ShowMessageBox(QWidget* over, const QString& text);
 // The platform's standard error box, and a warning, placed the same way.
 void ShowErrorBox(QWidget* over, const QString& text);
 void ShowWarningBox(QWidget* over, const QString& text);
+// A question with "DA" and "NE" over `over`, captioned with the game's
+// title; Esc answers "NE". True for "DA".
+bool AskYesNo(QWidget* over, const QString& text, bool yesIsDefault);
 
 // A label that reports presses and clicks; pictures and captions alike.
 class ClickLabel : public QLabel {

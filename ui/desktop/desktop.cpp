@@ -6,18 +6,19 @@
 #include <QWindow>
 #include <initializer_list>
 
+#include "ui/access/keyboard_access.h"
+#include "ui/desktop/game_keeper.h"
+#include "ui/desktop/startup.h"
+#include "ui/docking/placement.h"
+#include "ui/docking/window_frames.h"
 #include "ui/windows/back_dialog.h"
 #include "ui/windows/dialogs.h"
-#include "ui/desktop/game_keeper.h"
-#include "ui/access/keyboard_access.h"
+#include "ui/windows/help_window.h"
 #include "ui/windows/new_game_dialog.h"
-#include "ui/docking/placement.h"
 #include "ui/windows/score_window.h"
 #include "ui/windows/side_windows.h"
-#include "ui/desktop/startup.h"
 #include "ui/windows/table_window.h"
 #include "ui/windows/toolbar_window.h"
-#include "ui/docking/window_frames.h"
 
 namespace zemrik {
 
@@ -30,14 +31,6 @@ constexpr int kRedockAfterRestoreMs = 300;
 }  // namespace
 
 Desktop::Desktop(QObject* parent) : QObject(parent) {
-  connect(&m_timers, &QtTimers::fired, this, &Desktop::onTimerFired);
-  // A message of the game shows over the table as it stands at that moment.
-  // Nothing is saved there: a message may stop a move half made.
-  m_messages.setBeforeShow([this] {
-    m_inMessage = true;
-    refresh();
-    m_inMessage = false;
-  });
   connect(&WindowFrames::shared(), &WindowFrames::extentsChanged, this, &Desktop::onFrameReported);
 }
 
@@ -61,10 +54,10 @@ Desktop::~Desktop() {
 }
 
 void Desktop::createFirstWindows() {
-  m_toolbar = std::make_unique<ToolbarWindow>(*this);
-  m_nameDialog = std::make_unique<NameDialog>(*this);
+  m_toolbar = std::make_unique<ToolbarWindow>(m_session, *this);
+  m_nameDialog = std::make_unique<NameDialog>(m_session, *this);
   m_exitDialog = std::make_unique<ExitDialog>(*this);
-  m_lastTrick = std::make_unique<LastTrickWindow>(*this);
+  m_lastTrick = std::make_unique<LastTrickWindow>(m_session, *this);
 }
 
 void Desktop::createSplash() {
@@ -77,20 +70,23 @@ void Desktop::destroySplash() { m_splash.reset(); }
 
 void Desktop::createRemainingWindows(std::uint64_t seed, bool requestFramesNow) {
   // The table window's creation seeds the one generator of the run.
-  m_engine = std::make_unique<GameEngine>(m_timers, m_messages, seed);
-  m_table = std::make_unique<TableWindow>(*this);
-  m_backDialog = std::make_unique<BackDialog>(*this);
+  m_session.start(seed);
+  m_table = std::make_unique<TableWindow>(m_session, *this);
+  m_backDialog = std::make_unique<BackDialog>(m_session, *this);
   m_about = std::make_unique<AboutBox>(*this);
-  m_pile = std::make_unique<PileWindow>(*this);
-  m_score = std::make_unique<ScoreWindow>(*this);
-  m_newGame = std::make_unique<NewGameDialog>(*this);
+  m_pile = std::make_unique<PileWindow>(m_session, *this);
+  m_score = std::make_unique<ScoreWindow>(m_session, *this);
+  m_newGame = std::make_unique<NewGameDialog>(m_session, *this);
   // Every message of the game answers a move or a timer of the table.
-  m_messages.setParent(m_table.get());
+  m_session.messages().setParent(m_table.get());
   // The side windows belong to the table (see eventFilter).
   for (QWidget* w : sideWindows()) w->installEventFilter(this);
   if (requestFramesNow) requestFrames();
-  m_access = std::make_unique<KeyboardAccess>(*this);
-  refresh();
+  m_access = std::make_unique<KeyboardAccess>(
+      m_session, AccessWindows{m_toolbar.get(), m_table.get(), m_exitDialog.get(), m_about.get(),
+                               m_newGame.get(), m_backDialog.get(), m_score.get(), m_nameDialog.get(),
+                               m_pile.get(), m_lastTrick.get()});
+  m_session.notifyChanged();
 }
 
 void Desktop::requestFrames() {
@@ -117,26 +113,6 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QObject::eventFilter(watched, event);
-}
-
-void Desktop::onTimerFired(TimerId id) {
-  if (!m_engine) return;
-  switch (id) {
-    case TimerId::Timer1: m_engine->Timer1Timer(); break;
-    case TimerId::Timer2: m_engine->Timer2Timer(); break;
-    case TimerId::Timer3: m_engine->Timer3Timer(); break;
-  }
-  refresh();
-}
-
-void Desktop::refresh() {
-  if (!m_engine) return;
-  if (m_table) m_table->refresh();
-  if (m_pile) m_pile->refresh();
-  if (m_lastTrick) m_lastTrick->refresh();
-  if (m_score) m_score->refresh();
-  if (m_access) m_access->refresh();
-  if (m_keeper && !m_inMessage) m_keeper->save();
 }
 
 std::vector<QWidget*> Desktop::sideWindows() const {
@@ -174,6 +150,10 @@ void Desktop::placeScoreWindow() {
 }
 
 void Desktop::placeLastTrickWindow() {
+  if (m_lastTrick && m_lastTrick->isVisible()) dockLastTrickWindow();
+}
+
+void Desktop::dockLastTrickWindow() {
   if (!m_score || !m_lastTrick) return;
   MoveFrameTo(m_lastTrick.get(),
               DockBelow(FrameRect(m_score.get()), FrameRect(m_lastTrick.get()).size(), workArea()));
@@ -186,7 +166,7 @@ void Desktop::tableMoved() {
   // its activation, rather than hide the player's cards.
   if (m_table && m_lastTrick && m_lastTrick->isVisible() &&
       FrameRect(m_lastTrick.get()).intersects(FrameRect(m_table.get()))) {
-    placeLastTrickWindow();
+    dockLastTrickWindow();
   }
 }
 
@@ -255,11 +235,11 @@ void Desktop::onFrameReported(QWidget* w) {
   if (w == m_table.get() || w == m_score.get()) {
     if (w == m_table.get()) placePileWindow();
     placeScoreWindow();
-    if (m_lastTrick && m_lastTrick->isVisible()) placeLastTrickWindow();
+    if (m_lastTrick && m_lastTrick->isVisible()) dockLastTrickWindow();
   } else if (w == m_pile.get()) {
     placePileWindow();
   } else if (w == m_lastTrick.get()) {
-    placeLastTrickWindow();
+    dockLastTrickWindow();
   }
 }
 
@@ -268,9 +248,9 @@ void Desktop::dockSideWindows() {
   placeScoreWindow();
 }
 
-void Desktop::showMessage(const QString& text, QWidget* over) { m_messages.show(text, over); }
+void Desktop::showMessage(const QString& text, QWidget* over) { m_session.messages().show(text, over); }
 
-void Desktop::setMessageSink(QtMessages::Sink sink) { m_messages.setSink(std::move(sink)); }
+void Desktop::setMessageSink(QtMessages::Sink sink) { m_session.messages().setSink(std::move(sink)); }
 
 void Desktop::showError(const QString& text, QWidget* over) {
   if (m_errorSink) {
@@ -278,6 +258,96 @@ void Desktop::showError(const QString& text, QWidget* over) {
   } else {
     ShowErrorBox(over ? over : m_toolbar.get(), text);
   }
+}
+
+void Desktop::paintBackgrounds() {
+  for (QWidget* w : std::initializer_list<QWidget*>{m_toolbar.get(), m_table.get(), m_pile.get(),
+                                                    m_score.get(), m_lastTrick.get()}) {
+    if (w) PaintBackground(w, m_background);
+  }
+}
+
+void Desktop::showSideWindow(SideWindow which, bool shown) {
+  // A side window shown shows the game as it stands, and the saved game
+  // notes it.
+  switch (which) {
+    case SideWindow::Pile:
+      if (!m_pile) return;
+      if (shown) {
+        placePileWindow();
+        m_pile->show();
+        m_session.notifyChanged();
+      } else {
+        m_pile->hide();
+      }
+      break;
+    case SideWindow::Score:
+      if (!m_score) return;
+      if (shown) {
+        placeScoreWindow();
+        m_score->show();
+        m_session.notifyChanged();
+      } else {
+        m_score->hide();
+      }
+      break;
+    case SideWindow::LastTrick:
+      if (!m_lastTrick) return;
+      if (shown) {
+        m_lastTrick->show();
+        m_session.notifyChanged();
+      } else {
+        m_lastTrick->close();
+      }
+      break;
+  }
+}
+
+void Desktop::sideWindowClosed(SideWindow which) {
+  if (m_toolbar) m_toolbar->sideWindowClosed(which);
+}
+
+void Desktop::openNewGame() {
+  if (!m_newGame || !m_table) return;
+  m_newGame->setQuestion(engine().model().DealNumber > 0 ? "Nova igra ?" : "Ko igra prvi ?");
+  if (m_newGame->exec() != kResultOk) return;
+  // One event to the windows: the new game with the table's activation.
+  m_session.act([this](GameEngine& engine) {
+    engine.NewGame(m_newGame->options());
+    m_table->show();
+    m_table->raise();
+    m_table->activateWindow();
+    // The activation empties the sheet and the pile; a platform that does
+    // not activate the window on request must not keep the old game's
+    // scores.
+    m_table->applyBackground();
+    engine.ApplyPendingClears();
+    if (m_toolbar) m_toolbar->enableToggles();
+  });
+}
+
+void Desktop::openBackDialog() {
+  if (!m_backDialog) return;
+  m_backDialog->exec();
+  m_session.notifyChanged();
+}
+
+void Desktop::showHelp() {
+  ShowHelpContents(
+      m_toolbar.get(), [this](const QString& text) { showMessage(text, m_toolbar.get()); },
+      [this](QWidget* help) { placeHelpWindow(help); });
+}
+
+void Desktop::showAbout() {
+  if (m_about) m_about->exec();
+}
+
+bool Desktop::confirmExit() { return m_exitDialog && m_exitDialog->exec() == kResultOk; }
+
+void Desktop::openNameDialog(Side side) {
+  if (!m_nameDialog) return;
+  m_nameDialog->setSide(side);
+  m_nameDialog->exec();
 }
 
 }  // namespace zemrik

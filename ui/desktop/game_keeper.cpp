@@ -11,10 +11,11 @@
 #include <QToolButton>
 #include <sstream>
 
-#include "ui/files/data_files.h"
+#include "ui/base/platform.h"
 #include "ui/desktop/desktop.h"
-#include "ui/windows/dialogs.h"
+#include "ui/files/data_files.h"
 #include "ui/windows/new_game_dialog.h"
+#include "ui/windows/score_window.h"
 #include "ui/windows/side_windows.h"
 #include "ui/windows/statistics_window.h"
 #include "ui/windows/table_window.h"
@@ -75,8 +76,10 @@ GameKeeper::GameKeeper(Desktop& desktop, QString folder) : m_desktop(desktop), m
   RemoveDeadDataReplacements(savePath());
   RemoveDeadDataReplacements(statisticsPath());
   loadStatistics();
-  m_window = std::make_unique<StatisticsWindow>(m_desktop, *this);
-  m_window->installOpeners();
+  m_window = std::make_unique<StatisticsWindow>(*this);
+  connect(this, &GameKeeper::statisticsChanged, m_window.get(), &StatisticsWindow::fill);
+  m_window->installOpeners({m_desktop.toolbar(), m_desktop.scoreWindow()});
+  connect(&m_desktop.session(), &GameSession::settled, this, &GameKeeper::save);
   // Hiding a side window reaches no refresh; the saved game still follows.
   if (ToolbarWindow* toolbar = m_desktop.toolbar()) {
     for (int n = 6; n <= 8; ++n) connect(toolbar->toggle(n), &QToolButton::toggled, this, [this] { save(); });
@@ -269,7 +272,7 @@ void GameKeeper::resume(const Position& position, const std::string& text) {
     }
   }
   showChoicesIn(m_desktop.newGameDialog(), position);
-  m_desktop.refresh();
+  m_desktop.session().notifyChanged();
 }
 
 void GameKeeper::showChoicesIn(NewGameDialog* dialog, const Position& position) {

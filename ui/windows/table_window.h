@@ -15,7 +15,8 @@ class QPushButton;
 namespace zemrik {
 
 class ClickLabel;
-class Desktop;
+class GameSession;
+class WindowRequests;
 
 class TableWindow : public QWidget {
   Q_OBJECT
@@ -23,7 +24,7 @@ class TableWindow : public QWidget {
   static constexpr int kClientWidth = 408;
   static constexpr int kClientHeight = 447;
 
-  explicit TableWindow(Desktop& desktop);
+  TableWindow(GameSession& session, WindowRequests& requests);
 
   void refresh();
   // Applies the background colour to the window and the unselected markers.
@@ -44,7 +45,8 @@ class TableWindow : public QWidget {
   void Merac1Timer();
   QRect tableSlotRect(int k, int overflowCards) const;
 
-  Desktop& m_desktop;
+  GameSession& m_session;
+  WindowRequests& m_requests;
   std::array<ClickLabel*, kHandSize> m_human{};
   std::array<ClickLabel*, kHandSize> m_machine{};
   std::vector<ClickLabel*> m_table;  // designed slots, then overflow
