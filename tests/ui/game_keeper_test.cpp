@@ -111,6 +111,7 @@ class GameKeeperTest : public QObject {
   void badSavedGameIsSetAside_data();
   void badSavedGameIsSetAside();
   void symlinkedSaveIsReplacedNotWrittenThrough();
+  void messageShowsTheMoveHalfMadeButSavesNothing();
   void finishedGameIsRecordedAndShown();
   void badStatisticsFileIsNeverReset_data();
   void badStatisticsFileIsNeverReset();
@@ -297,6 +298,47 @@ void GameKeeperTest::symlinkedSaveIsReplacedNotWrittenThrough() {
   QCOMPARE(ReadAll(target), std::string("not the game's"));
   QVERIFY(!QFileInfo(path).isSymLink());
   QCOMPARE(ReadPosition(ReadAll(path)).position->cardBack, 5);
+}
+
+void GameKeeperTest::messageShowsTheMoveHalfMadeButSavesNothing() {
+  QTemporaryDir data;
+  Kept k(data.path(), std::nullopt);
+  Harness& h = k.h;
+  h.newGame();
+  h.d().session().deal();
+  // Cards without points, and the last human card of the pass: playing it
+  // ends the pass with a message while the move is under way.
+  auto card = [](int rank, Suit suit) { return MakeCardId(rank, suit); };
+  h.setDeal({card(5, Suit::Hearts), card(3, Suit::Spades), card(2, Suit::Diamonds), card(4, Suit::Clubs)},
+            {card(2, Suit::Hearts), card(2, Suit::Spades), card(3, Suit::Clubs), card(4, Suit::Spades),
+             card(4, Suit::Hearts), card(3, Suit::Hearts)},
+            {card(6, Suit::Diamonds), card(9, Suit::Diamonds), card(6, Suit::Spades),
+             card(7, Suit::Diamonds), card(5, Suit::Diamonds), card(8, Suit::Diamonds)});
+  h.model().DealNumber = 4;
+  for (int kk = 1; kk <= 6; ++kk) h.model().ParkHandSlot(Side::Machina, kk);
+  for (int kk = 2; kk <= 6; ++kk) h.model().ParkHandSlot(Side::Covek, kk);
+  h.model().deckVisible = false;
+  h.model().label1Visible = false;
+  h.d().session().notifyChanged();
+  const QString path = k.keeper().savePath();
+  const std::string before = ReadAll(path);
+  QVERIFY(!before.empty());
+  const Shown shownBefore = WhatIsShown(h);
+
+  std::vector<std::string> savedAtMessage;
+  std::vector<Shown> shownAtMessage;
+  h.d().setMessageSink([&](const QString& text) {
+    h.messages << text;
+    savedAtMessage.push_back(ReadAll(path));
+    shownAtMessage.push_back(WhatIsShown(h));
+  });
+  QTest::mouseClick(h.table()->humanSlot(1), Qt::LeftButton);
+  QCOMPARE(h.messages, QStringList{"Talon nosi Masina !"});
+  // The windows show the move as far as it went, with nobody refreshing
+  // them by hand; the saved game waits for the move's end.
+  QCOMPARE(shownAtMessage.size(), std::size_t{1});
+  QVERIFY(!(shownAtMessage[0] == shownBefore));
+  QVERIFY(savedAtMessage[0] == before);
 }
 
 void GameKeeperTest::finishedGameIsRecordedAndShown() {
