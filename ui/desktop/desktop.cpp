@@ -1,15 +1,12 @@
 #include "ui/desktop/desktop.h"
 
 #include <QApplication>
-#include <QScreen>
-#include <QTimer>
-#include <QWindow>
 #include <initializer_list>
 
 #include "ui/access/keyboard_access.h"
 #include "ui/desktop/game_keeper.h"
 #include "ui/desktop/startup.h"
-#include "ui/docking/placement.h"
+#include "ui/docking/side_docking.h"
 #include "ui/docking/window_frames.h"
 #include "ui/windows/back_dialog.h"
 #include "ui/windows/dialogs.h"
@@ -22,23 +19,14 @@
 
 namespace zemrik {
 
-namespace {
-
-// How long after the table comes back from the task bar its side windows
-// are docked once more: by then the window manager has mapped them again.
-constexpr int kRedockAfterRestoreMs = 300;
-
-}  // namespace
-
-Desktop::Desktop(QObject* parent) : QObject(parent) {
-  connect(&WindowFrames::shared(), &WindowFrames::extentsChanged, this, &Desktop::onFrameReported);
-}
+Desktop::Desktop(QObject* parent) : QObject(parent) {}
 
 Desktop::~Desktop() {
   m_shuttingDown = true;
   if (m_keeper) m_keeper->saveAtExit();
   m_keeper.reset();
   m_access.reset();
+  m_docking.reset();
   m_newGame.reset();
   m_score.reset();
   m_pile.reset();
@@ -79,8 +67,11 @@ void Desktop::createRemainingWindows(std::uint64_t seed, bool requestFramesNow) 
   m_newGame = std::make_unique<NewGameDialog>(m_session, *this);
   // Every message of the game answers a move or a timer of the table.
   m_session.messages().setParent(m_table.get());
-  // The side windows belong to the table (see eventFilter).
-  for (QWidget* w : sideWindows()) w->installEventFilter(this);
+  m_docking = std::make_unique<SideDocking>(
+      m_table.get(), m_pile.get(), m_score.get(), m_lastTrick.get(), [this](QWidget* w) {
+        const int toggle = w == m_pile.get() ? 6 : w == m_score.get() ? 7 : 8;
+        return m_toolbar && m_toolbar->toggle(toggle)->isChecked();
+      });
   if (requestFramesNow) requestFrames();
   m_access = std::make_unique<KeyboardAccess>(
       m_session, AccessWindows{m_toolbar.get(), m_table.get(), m_exitDialog.get(), m_about.get(),
@@ -99,153 +90,11 @@ void Desktop::requestFrames() {
   }
 }
 
-bool Desktop::eventFilter(QObject* watched, QEvent* event) {
-  // A side window is transient for the table, from before the window
-  // manager first sees it: it floats over the table, not over the toolbar
-  // or the help, and goes when the table is minimised. Set as it shows, so
-  // that start-up makes no platform window early; a widget parent would
-  // make the table own the window.
-  if (event->type() == QEvent::Show && m_table) {
-    auto* w = static_cast<QWidget*>(watched);
-    m_table->winId();
-    if (QWindow* window = w->windowHandle(); window && window->transientParent() != m_table->windowHandle()) {
-      window->setTransientParent(m_table->windowHandle());
-    }
-  }
-  return QObject::eventFilter(watched, event);
-}
-
-std::vector<QWidget*> Desktop::sideWindows() const {
-  std::vector<QWidget*> windows;
-  for (QWidget* w : std::initializer_list<QWidget*>{m_pile.get(), m_score.get(), m_lastTrick.get()}) {
-    if (w) windows.push_back(w);
-  }
-  return windows;
-}
-
-QRect Desktop::workArea() const {
-  QScreen* screen = nullptr;
-  if (m_table) screen = QGuiApplication::screenAt(FrameRect(m_table.get()).center());
-  if (!screen && m_table) screen = m_table->screen();
-  if (!screen) screen = QGuiApplication::primaryScreen();
-  return screen ? screen->availableGeometry() : QRect();
-}
-
 void Desktop::setKeeper(std::unique_ptr<GameKeeper> keeper) { m_keeper = std::move(keeper); }
 
-void Desktop::placePileWindow() {
-  if (!m_table || !m_pile) return;
-  const QRect t = FrameRect(m_table.get());
-  const int scoreWidth = m_score ? FrameRect(m_score.get()).width() : 0;
-  MoveFrameTo(m_pile.get(),
-              DockBeside(t, FrameRect(m_pile.get()).size(), DockSide::Left, scoreWidth, workArea()));
-}
-
-void Desktop::placeScoreWindow() {
-  if (!m_table || !m_score) return;
-  const QRect t = FrameRect(m_table.get());
-  const int pileWidth = m_pile ? FrameRect(m_pile.get()).width() : 0;
-  MoveFrameTo(m_score.get(),
-              DockBeside(t, FrameRect(m_score.get()).size(), DockSide::Right, pileWidth, workArea()));
-}
-
-void Desktop::placeLastTrickWindow() {
-  if (m_lastTrick && m_lastTrick->isVisible()) dockLastTrickWindow();
-}
-
-void Desktop::dockLastTrickWindow() {
-  if (!m_score || !m_lastTrick) return;
-  MoveFrameTo(m_lastTrick.get(),
-              DockBelow(FrameRect(m_score.get()), FrameRect(m_lastTrick.get()).size(), workArea()));
-}
-
-void Desktop::tableMoved() {
-  dockSideWindows();
-  // The last trick stays where the player left it, unless the table has
-  // come to lie under it: then it goes below the score sheet again, as at
-  // its activation, rather than hide the player's cards.
-  if (m_table && m_lastTrick && m_lastTrick->isVisible() &&
-      FrameRect(m_lastTrick.get()).intersects(FrameRect(m_table.get()))) {
-    dockLastTrickWindow();
-  }
-}
-
-void Desktop::tableStateChanged() {
-  if (!m_table) return;
-  // Not every window manager minimises a window's transients with it; the
-  // side windows go with the table and come back with it all the same.
-  const bool minimised = m_table->isMinimized();
-  if (minimised) {
-    for (QWidget* w : sideWindows()) {
-      if (w->isVisible()) {
-        m_hiddenWithTable.push_back(w);
-        w->hide();
-      }
-    }
-  } else if (m_table->isVisible() && !m_hiddenWithTable.empty()) {
-    const std::vector<QPointer<QWidget>> back = std::move(m_hiddenWithTable);
-    m_hiddenWithTable.clear();
-    dockSideWindows();
-    for (const QPointer<QWidget>& w : back) {
-      // One the player put away meanwhile with its toggle stays away.
-      const int toggle = w == m_pile.get() ? 6 : w == m_score.get() ? 7 : 8;
-      if (w && m_toolbar && m_toolbar->toggle(toggle)->isChecked()) w->show();
-    }
-    // A window mapped again may come back where the window manager last had
-    // it rather than where it was asked to be (seen under openbox: a title
-    // bar's height too high, now and then); once it is back on screen it is
-    // docked again, which moves nothing when it is already in place.
-    QTimer::singleShot(kRedockAfterRestoreMs, this, [this] {
-      if (m_table && !m_table->isMinimized()) dockSideWindows();
-    });
-  }
-}
-
-namespace {
-
-constexpr int kHelpMinimumWidth = 360;
-constexpr int kHelpMinimumHeight = 300;
-
-}  // namespace
-
 void Desktop::placeHelpWindow(QWidget* help) {
-  QList<QRect> taken;
-  for (QWidget* w : std::initializer_list<QWidget*>{m_toolbar.get(), m_table.get(), m_pile.get(),
-                                                    m_score.get(), m_lastTrick.get()}) {
-    if (w && w->isVisible() && !w->isMinimized()) taken << FrameRect(w);
-  }
-  QScreen* screen = m_toolbar ? m_toolbar->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  // A little smaller than it likes where that finds it room, but never too
-  // small to read; where there is no such room the window manager places it.
-  const QMargins m = WindowFrames::shared().margins(help);
-  const QSize minimum = QSize(kHelpMinimumWidth, kHelpMinimumHeight).grownBy(m);
-  if (const std::optional<QRect> room =
-          FreeRoom(FrameRect(help).size(), minimum, screen->availableGeometry(), taken)) {
-    help->resize(room->size().shrunkBy(m));
-    MoveFrameTo(help, room->topLeft());
-  }
-}
-
-void Desktop::onFrameReported(QWidget* w) {
-  // A frame reported after its window was placed (or different from the
-  // one assumed) places the windows that depend on it again.
-  // The last trick stands below the score sheet, which the table's frame
-  // may have moved from a guessed place.
-  if (w == m_table.get() || w == m_score.get()) {
-    if (w == m_table.get()) placePileWindow();
-    placeScoreWindow();
-    if (m_lastTrick && m_lastTrick->isVisible()) dockLastTrickWindow();
-  } else if (w == m_pile.get()) {
-    placePileWindow();
-  } else if (w == m_lastTrick.get()) {
-    dockLastTrickWindow();
-  }
-}
-
-void Desktop::dockSideWindows() {
-  placePileWindow();
-  placeScoreWindow();
+  PlaceHelpWindow(help, {m_toolbar.get(), m_table.get(), m_pile.get(), m_score.get(), m_lastTrick.get()},
+                  m_toolbar ? m_toolbar->screen() : QGuiApplication::primaryScreen());
 }
 
 void Desktop::showMessage(const QString& text, QWidget* over) { m_session.messages().show(text, over); }
@@ -274,7 +123,7 @@ void Desktop::showSideWindow(SideWindow which, bool shown) {
     case SideWindow::Pile:
       if (!m_pile) return;
       if (shown) {
-        placePileWindow();
+        if (m_docking) m_docking->placePileWindow();
         m_pile->show();
         m_session.notifyChanged();
       } else {
@@ -284,7 +133,7 @@ void Desktop::showSideWindow(SideWindow which, bool shown) {
     case SideWindow::Score:
       if (!m_score) return;
       if (shown) {
-        placeScoreWindow();
+        if (m_docking) m_docking->placeScoreWindow();
         m_score->show();
         m_session.notifyChanged();
       } else {

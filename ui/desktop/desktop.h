@@ -6,8 +6,6 @@
 // which window answers.
 
 #include <QObject>
-#include <QPointer>
-#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -36,6 +34,7 @@ class ScoreWindow;
 class NewGameDialog;
 class KeyboardAccess;
 class GameKeeper;
+class SideDocking;
 
 class Desktop : public QObject, public WindowRequests {
   Q_OBJECT
@@ -85,26 +84,11 @@ class Desktop : public QObject, public WindowRequests {
   // Keys, focus frame, screen-reader descriptions and the hint; made last.
   KeyboardAccess* keyboardAccess() const { return m_access.get(); }
 
-  // The captured-cards window 2 pixels left of the table window and the
-  // score sheet 2 pixels right of it, both top-aligned with it; the
-  // last-trick window 2 pixels below the score sheet. All by the frames the
-  // window manager draws around them.
-  void dockSideWindows();
-  // Each inside the work area of the table's screen (see DockBeside).
-  void placePileWindow();
-  void placeScoreWindow();
-  void placeLastTrickWindow() override;
-  // The table moved: the docked windows follow it, and a last-trick window
-  // it now lies under goes below the score sheet.
-  void tableMoved() override;
-  // The table was minimised or restored: the side windows go and come back
-  // with it.
-  void tableStateChanged() override;
+  // The side windows beside the table; made with the table.
+  SideDocking* docking() const { return m_docking.get(); }
   // The help window, before it shows, where it covers no window of the
   // game, when the screen has room for that.
   void placeHelpWindow(QWidget* help);
-  // The captured cards, the score sheet and the last trick.
-  std::vector<QWidget*> sideWindows() const;
 
   // Modal boxes go through here so that tests can collect them instead.
   // The game's messages show over the table window, the others over the
@@ -138,19 +122,11 @@ class Desktop : public QObject, public WindowRequests {
   void openNameDialog(Side side) override;
 
  private:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void onFrameReported(QWidget* w);
-  // The last trick below the score sheet, shown or not.
-  void dockLastTrickWindow();
-  QRect workArea() const;
-
   QString m_settingsPath = QStringLiteral("Zemrik.ini");
   std::int32_t m_background = kClTeal;
   GameSession m_session;
   QtMessages::Sink m_errorSink;
   bool m_shuttingDown = false;
-  // Side windows that were open when the table was minimised.
-  std::vector<QPointer<QWidget>> m_hiddenWithTable;
 
   std::unique_ptr<ToolbarWindow> m_toolbar;
   std::unique_ptr<NameDialog> m_nameDialog;
@@ -163,6 +139,7 @@ class Desktop : public QObject, public WindowRequests {
   std::unique_ptr<PileWindow> m_pile;
   std::unique_ptr<ScoreWindow> m_score;
   std::unique_ptr<NewGameDialog> m_newGame;
+  std::unique_ptr<SideDocking> m_docking;
   std::unique_ptr<KeyboardAccess> m_access;
   std::unique_ptr<GameKeeper> m_keeper;
 };

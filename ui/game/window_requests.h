@@ -42,12 +42,6 @@ class WindowRequests {
   virtual void showSideWindow(SideWindow which, bool shown) = 0;
   // A side window closed by its own close box: its toggle goes up.
   virtual void sideWindowClosed(SideWindow which) = 0;
-  // The last trick, while it is shown, below the score sheet again.
-  virtual void placeLastTrickWindow() = 0;
-  // The table's frame moved or was minimised or restored: the side windows
-  // follow it.
-  virtual void tableMoved() = 0;
-  virtual void tableStateChanged() = 0;
 
   // The toolbar's buttons and the score sheet's names.
   virtual void openNewGame() = 0;

@@ -1,8 +1,6 @@
 #include "ui/windows/side_windows.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QWindow>
 
 #include "ui/art/card_art.h"
 #include "ui/base/platform.h"
@@ -111,22 +109,10 @@ void LastTrickWindow::refresh() {
   }
 }
 
-void LastTrickWindow::placeBelowScoreSheet() { m_requests.placeLastTrickWindow(); }
-
-void LastTrickWindow::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  placeBelowScoreSheet();
-}
-
 void LastTrickWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     PaintBackground(this, m_requests.background());
-    // Qt counts a window active while the window it is transient for is,
-    // and this one is the table's: only its own activation, the player
-    // clicking it, brings it below the score sheet; the table's leaves it
-    // where the player put it.
-    if (QGuiApplication::focusWindow() == windowHandle()) placeBelowScoreSheet();
   }
 }
 

@@ -48,11 +48,8 @@ class LastTrickWindow : public QWidget {
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
-  void placeBelowScoreSheet();
-
   GameSession& m_session;
   WindowRequests& m_requests;
   std::array<ClickLabel*, kLastTrickSlots> m_places{};

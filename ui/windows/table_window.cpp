@@ -1,7 +1,6 @@
 #include "ui/windows/table_window.h"
 
 #include <QCloseEvent>
-#include <QMoveEvent>
 #include <QPushButton>
 
 #include "ui/art/card_art.h"
@@ -208,28 +207,10 @@ void TableWindow::closeEvent(QCloseEvent* event) {
 
 void TableWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange) m_requests.tableStateChanged();
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     PaintBackground(this, m_requests.background());
     m_session.activateTable();
   }
-}
-
-void TableWindow::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  m_requests.tableMoved();
-  // Right after the table is shown, a move is the window manager placing it,
-  // not the player dragging it: a last-trick window opened meanwhile stands
-  // below where the score sheet was before it found its place.
-  constexpr qint64 kPlacingMs = 1000;
-  if (event->spontaneous() && m_shown.isValid() && m_shown.elapsed() < kPlacingMs) {
-    m_requests.placeLastTrickWindow();
-  }
-}
-
-void TableWindow::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!event->spontaneous()) m_shown.start();
 }
 
 }  // namespace zemrik

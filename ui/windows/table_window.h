@@ -2,7 +2,6 @@
 // The table window: the two hands, the table with its markers, the deck and
 // "Podeli". It shows the engine's state and forwards clicks; it holds no rule.
 
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -38,8 +37,6 @@ class TableWindow : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   void Merac1Timer();
@@ -56,7 +53,6 @@ class TableWindow : public QWidget {
   ClickLabel* m_label1 = nullptr;
   QPushButton* m_button2 = nullptr;
   QTimer m_merac1;
-  QElapsedTimer m_shown;  // since the game last showed the window
 };
 
 }  // namespace zemrik
