@@ -10,7 +10,7 @@
 
 #include "ui/art/card_art.h"
 #include "ui/desktop/desktop.h"
-#include "ui/base/platform.h"
+#include "ui/base/fonts.h"
 #include "ui/windows/table_window.h"
 #include "ui/windows/toolbar_window.h"
 

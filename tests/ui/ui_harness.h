@@ -16,7 +16,7 @@
 
 #include "ui/desktop/desktop.h"
 #include "ui/windows/new_game_dialog.h"
-#include "ui/base/platform.h"
+#include "ui/base/colours.h"
 #include "ui/windows/score_window.h"
 #include "ui/windows/side_windows.h"
 #include "ui/windows/table_window.h"

@@ -19,7 +19,7 @@
 #include "ui/windows/dialogs.h"
 #include "ui/access/focus_frame.h"
 #include "ui/windows/new_game_dialog.h"
-#include "ui/base/platform.h"
+#include "ui/base/widgets.h"
 #include "ui/windows/score_window.h"
 #include "ui/windows/side_windows.h"
 #include "ui/access/table_keys.h"

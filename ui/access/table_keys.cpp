@@ -8,7 +8,7 @@
 #include "ui/access/access.h"
 #include "ui/access/announcer.h"
 #include "ui/game/game_session.h"
-#include "ui/base/platform.h"
+#include "ui/base/widgets.h"
 #include "ui/windows/table_window.h"
 
 namespace zemrik {

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "play/game_engine.h"
-#include "ui/base/platform.h"
+#include "ui/base/colours.h"
+#include "ui/base/messages.h"
+#include "ui/base/qt_timers.h"
 #include "ui/game/game_session.h"
 #include "ui/game/window_requests.h"
 

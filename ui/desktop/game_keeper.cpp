@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <sstream>
 
-#include "ui/base/platform.h"
+#include "ui/base/messages.h"
 #include "ui/desktop/desktop.h"
 #include "ui/files/data_files.h"
 #include "ui/windows/new_game_dialog.h"

@@ -10,7 +10,7 @@
 #include "ui/art/card_art.h"
 #include "ui/desktop/desktop.h"
 #include "ui/desktop/game_keeper.h"
-#include "ui/base/platform.h"
+#include "ui/base/widgets.h"
 #include "ui/windows/toolbar_window.h"
 
 namespace zemrik {

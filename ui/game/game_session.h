@@ -13,7 +13,8 @@
 
 #include "model/side.h"
 #include "play/game_engine.h"
-#include "ui/base/platform.h"
+#include "ui/base/messages.h"
+#include "ui/base/qt_timers.h"
 
 namespace zemrik {
 

@@ -9,7 +9,10 @@
 #include <QScreen>
 
 #include "ui/art/card_art.h"
-#include "ui/base/platform.h"
+#include "ui/base/colours.h"
+#include "ui/base/fonts.h"
+#include "ui/base/widgets.h"
+#include "ui/docking/window_frames.h"
 #include "ui/base/system_info.h"
 #include "ui/game/window_requests.h"
 

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "ui/base/platform.h"
+#include "ui/base/widgets.h"
 
 class QLabel;
 

@@ -9,7 +9,11 @@
 #include <QSlider>
 
 #include "ui/art/card_art.h"
-#include "ui/base/platform.h"
+#include "ui/base/colours.h"
+#include "ui/base/fonts.h"
+#include "ui/base/locale_text.h"
+#include "ui/base/widgets.h"
+#include "ui/docking/window_frames.h"
 #include "ui/game/game_session.h"
 #include "ui/game/window_requests.h"
 

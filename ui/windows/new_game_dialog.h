@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-#include "ui/base/platform.h"
+#include "ui/base/widgets.h"
 
 #include "play/events.h"
 

@@ -3,7 +3,8 @@
 #include <QCloseEvent>
 
 #include "ui/art/card_art.h"
-#include "ui/base/platform.h"
+#include "ui/base/colours.h"
+#include "ui/base/widgets.h"
 #include "ui/game/game_session.h"
 #include "ui/game/window_requests.h"
 

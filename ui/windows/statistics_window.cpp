@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "ui/base/platform.h"
+#include "ui/base/messages.h"
 
 namespace zemrik {
 

@@ -9,7 +9,9 @@
 #include <QToolButton>
 
 #include "ui/art/card_art.h"
-#include "ui/base/platform.h"
+#include "ui/base/colours.h"
+#include "ui/base/fonts.h"
+#include "ui/base/widgets.h"
 #include "ui/files/settings_file.h"
 #include "ui/game/game_session.h"
 

@@ -10,7 +10,8 @@
 #include <memory>
 #include <optional>
 
-#include "ui/base/platform.h"
+#include "ui/base/colours.h"
+#include "ui/base/widgets.h"
 #include "ui/game/window_requests.h"
 
 class QCheckBox;
