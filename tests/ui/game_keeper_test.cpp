@@ -29,7 +29,7 @@ namespace {
 // start-up with `answer` to the question (nullopt: a question is a failure).
 struct Kept {
   Kept(const QString& folder, std::optional<bool> answer, std::uint64_t seed = 7) : h(seed) {
-    h.d().setKeeper(std::make_unique<GameKeeper>(h.d(), folder));
+    h.d().keepGameIn(folder);
     keeper().setQuestion([this, answer](const QString& q) {
       questions << q;
       return answer.value_or(false);

@@ -5,7 +5,6 @@
 
 #include "ui/access/keyboard_access.h"
 #include "ui/desktop/game_keeper.h"
-#include "ui/desktop/startup.h"
 #include "ui/docking/side_docking.h"
 #include "ui/docking/window_frames.h"
 #include "ui/windows/back_dialog.h"
@@ -48,11 +47,7 @@ void Desktop::createFirstWindows() {
   m_lastTrick = std::make_unique<LastTrickWindow>(m_session, *this);
 }
 
-void Desktop::createSplash() {
-  m_splash = std::make_unique<SplashWindow>();
-  // Painted now: the pause that follows processes no events.
-  PaintOnceExposed(m_splash.get());
-}
+void Desktop::createSplash() { m_splash = std::make_unique<SplashWindow>(); }
 
 void Desktop::destroySplash() { m_splash.reset(); }
 
@@ -90,7 +85,12 @@ void Desktop::requestFrames() {
   }
 }
 
-void Desktop::setKeeper(std::unique_ptr<GameKeeper> keeper) { m_keeper = std::move(keeper); }
+void Desktop::keepGameIn(const QString& folder) {
+  m_keeper = std::make_unique<GameKeeper>(
+      m_session,
+      KeptWindows{m_toolbar.get(), m_table.get(), m_score.get(), m_lastTrick.get(), m_newGame.get()},
+      [this](const QString& text) { showError(text); }, folder);
+}
 
 void Desktop::placeHelpWindow(QWidget* help) {
   PlaceHelpWindow(help, {m_toolbar.get(), m_table.get(), m_pile.get(), m_score.get(), m_lastTrick.get()},

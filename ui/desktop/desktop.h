@@ -102,11 +102,11 @@ class Desktop : public QObject, public WindowRequests {
   void showError(const QString& text, QWidget* over = nullptr) override;
   void setErrorSink(QtMessages::Sink sink) { m_errorSink = std::move(sink); }
 
-  // The game in progress and the statistics kept in the data folder; none
-  // unless the program (or a test) hands one over. It hears the engine and
-  // saves whenever the session has settled, and once more when the desktop
-  // goes.
-  void setKeeper(std::unique_ptr<GameKeeper> keeper);
+  // The game in progress and the statistics kept in `folder` (the data
+  // folder); none unless the program (or a test) asks for it, once every
+  // window exists. The keeper hears the engine and saves whenever the
+  // session has settled, and once more when the desktop goes.
+  void keepGameIn(const QString& folder);
   GameKeeper* keeper() const { return m_keeper.get(); }
 
   // Lets the windows close for good at program end.

@@ -25,8 +25,21 @@
 
 namespace zemrik {
 
-class Desktop;
+class GameSession;
+class LastTrickWindow;
 class NewGameDialog;
+class ScoreWindow;
+class TableWindow;
+class ToolbarWindow;
+
+// The windows whose state the saved game holds or brings back.
+struct KeptWindows {
+  ToolbarWindow* toolbar = nullptr;
+  TableWindow* table = nullptr;
+  ScoreWindow* score = nullptr;
+  LastTrickWindow* lastTrick = nullptr;
+  NewGameDialog* newGame = nullptr;
+};
 
 // Bounds for reading: a position is a few kilobytes, a record less.
 inline constexpr long long kMaxSavedGameBytes = 256 * 1024;
@@ -36,8 +49,9 @@ class GameKeeper : public QObject, public GameObserver, public StatisticsStore {
   Q_OBJECT
  public:
   // `folder` is where both files live; made when first written. Reads the
-  // statistics at once (an error is reported through the desktop).
-  GameKeeper(Desktop& desktop, QString folder);
+  // statistics at once (an error is reported through `showError`).
+  GameKeeper(GameSession& session, const KeptWindows& windows, std::function<void(const QString&)> showError,
+             QString folder);
   ~GameKeeper() override;
 
   // The game's data folder: "zemrik" in the user's data folder.
@@ -94,7 +108,9 @@ class GameKeeper : public QObject, public GameObserver, public StatisticsStore {
   void report(const QString& text);
   void write(const std::string& text);
 
-  Desktop& m_desktop;
+  GameSession& m_session;
+  KeptWindows m_windows;
+  std::function<void(const QString&)> m_showError;
   QString m_folder;
   Question m_question;
   Statistics m_statistics;
