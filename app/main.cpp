@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "ui/desktop/desktop.h"
-#include "ui/base/platform.h"
+#include "ui/base/fonts.h"
 #include "ui/desktop/session.h"
 #include "ui/desktop/startup.h"
 #include "ui/desktop/translations.h"

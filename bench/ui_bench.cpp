@@ -10,7 +10,7 @@
 
 #include "ui/art/card_art.h"
 #include "ui/desktop/desktop.h"
-#include "ui/base/platform.h"
+#include "ui/base/fonts.h"
 #include "ui/windows/table_window.h"
 #include "ui/windows/toolbar_window.h"
 
@@ -29,9 +29,10 @@ struct Windows {
   }
   // False when the click did not deal.
   bool deal() {
-    desktop.engine().NewGame(NewGameOptions{});
-    desktop.engine().ApplyPendingClears();
-    desktop.refresh();
+    desktop.session().act([](GameEngine& engine) {
+      engine.NewGame(NewGameOptions{});
+      engine.ApplyPendingClears();
+    });
     QTest::mouseClick(desktop.tableWindow()->findChild<QLabel*>("Label1"), Qt::LeftButton);
     desktop.tableWindow()->repaint();
     return desktop.engine().model().DealNumber == 1;

@@ -20,7 +20,7 @@
 #include "ui/windows/dialogs.h"
 #include "ui/windows/new_game_dialog.h"
 #include "ui/desktop/startup.h"
-#include "ui/desktop/system_info.h"
+#include "ui/base/system_info.h"
 #include "ui_harness.h"
 
 using namespace zemrik;
@@ -187,8 +187,7 @@ void DesktopDialogsTest::backDialogLayout() {
 
 void DesktopDialogsTest::okAtOnceKeepsTheBackAndRepaintsEveryWindow() {
   Harness h;
-  h.engine().Merac1Timer();
-  h.d().refresh();
+  h.d().session().startUpTimer();
   // A colour taken earlier and not yet shown by any window.
   h.d().setBackground(kRed);
   for (QWidget* w : ColouredWindows(h.d())) QCOMPARE(Bg(w), ColourFromBgr(kClTeal));

@@ -29,7 +29,7 @@ namespace {
 // start-up with `answer` to the question (nullopt: a question is a failure).
 struct Kept {
   Kept(const QString& folder, std::optional<bool> answer, std::uint64_t seed = 7) : h(seed) {
-    h.d().setKeeper(std::make_unique<GameKeeper>(h.d(), folder));
+    h.d().keepGameIn(folder);
     keeper().setQuestion([this, answer](const QString& q) {
       questions << q;
       return answer.value_or(false);
@@ -111,6 +111,7 @@ class GameKeeperTest : public QObject {
   void badSavedGameIsSetAside_data();
   void badSavedGameIsSetAside();
   void symlinkedSaveIsReplacedNotWrittenThrough();
+  void messageShowsTheMoveHalfMadeButSavesNothing();
   void finishedGameIsRecordedAndShown();
   void badStatisticsFileIsNeverReset_data();
   void badStatisticsFileIsNeverReset();
@@ -138,8 +139,7 @@ void GameKeeperTest::resumeBringsBackTheTable() {
     h.engine().SetPlayerName(Side::Covek, "Mika");
     QTest::mouseClick(h.toolbar()->toggle(7), Qt::LeftButton);  // the score sheet
     QTest::mouseClick(h.toolbar()->toggle(8), Qt::LeftButton);  // the last trick
-    h.engine().Label1Click();
-    h.d().refresh();
+    h.d().session().deal();
     // A human move: the machine's answer is now pending on a timer.
     QTest::mouseClick(h.table()->humanSlot(1), Qt::LeftButton);
     QVERIFY(h.engine().machinePending());
@@ -184,8 +184,7 @@ void GameKeeperTest::declinedGameIsDroppedAndCountedAbandoned() {
   {
     Kept first(data.path(), std::nullopt);
     first.h.newGame();
-    first.h.engine().Label1Click();
-    first.h.d().refresh();
+    first.h.d().session().deal();
     level = first.h.engine().level();
   }
   Kept second(data.path(), false);
@@ -211,8 +210,7 @@ void GameKeeperTest::newGameOverAnUnfinishedOneCountsAbandoned() {
   k.h.newGame();
   k.h.newGame();
   QCOMPARE(k.keeper().statistics().Of(k.h.engine().level()).played, 0);
-  k.h.engine().Label1Click();
-  k.h.d().refresh();
+  k.h.d().session().deal();
   QVERIFY(QFile::exists(k.keeper().savePath()));
   k.h.newGame();
   QCOMPARE(k.keeper().statistics().Of(k.h.engine().level()).abandoned, 1);
@@ -239,8 +237,7 @@ void GameKeeperTest::badSavedGameIsSetAside() {
   {
     Kept first(data.path(), std::nullopt);
     first.h.newGame();
-    first.h.engine().Label1Click();
-    first.h.d().refresh();
+    first.h.d().session().deal();
     valid = ReadAll(first.keeper().savePath());
   }
   QVERIFY(valid.size() > 1000);
@@ -282,8 +279,7 @@ void GameKeeperTest::badSavedGameIsSetAside() {
   QVERIFY(QFileInfo(path + ".bad").exists() || QFileInfo(path + ".bad").isSymLink());
   // The next game saves as usual.
   second.h.newGame();
-  second.h.engine().Label1Click();
-  second.h.d().refresh();
+  second.h.d().session().deal();
   QVERIFY(ReadPosition(ReadAll(path)).position);
 }
 
@@ -293,17 +289,56 @@ void GameKeeperTest::symlinkedSaveIsReplacedNotWrittenThrough() {
   WriteAll(target, "not the game's");
   Kept k(data.path(), std::nullopt);
   k.h.newGame();
-  k.h.engine().Label1Click();
-  k.h.d().refresh();
+  k.h.d().session().deal();
   // A link put in the saved game's place while the game runs.
   const QString path = data.filePath("partija.txt");
   QVERIFY(QFile::remove(path));
   QVERIFY(QFile::link(target, path));
-  k.h.engine().ApplyCardBack(5);
-  k.h.d().refresh();
+  k.h.d().session().applyCardBack(5);
   QCOMPARE(ReadAll(target), std::string("not the game's"));
   QVERIFY(!QFileInfo(path).isSymLink());
   QCOMPARE(ReadPosition(ReadAll(path)).position->cardBack, 5);
+}
+
+void GameKeeperTest::messageShowsTheMoveHalfMadeButSavesNothing() {
+  QTemporaryDir data;
+  Kept k(data.path(), std::nullopt);
+  Harness& h = k.h;
+  h.newGame();
+  h.d().session().deal();
+  // Cards without points, and the last human card of the pass: playing it
+  // ends the pass with a message while the move is under way.
+  auto card = [](int rank, Suit suit) { return MakeCardId(rank, suit); };
+  h.setDeal({card(5, Suit::Hearts), card(3, Suit::Spades), card(2, Suit::Diamonds), card(4, Suit::Clubs)},
+            {card(2, Suit::Hearts), card(2, Suit::Spades), card(3, Suit::Clubs), card(4, Suit::Spades),
+             card(4, Suit::Hearts), card(3, Suit::Hearts)},
+            {card(6, Suit::Diamonds), card(9, Suit::Diamonds), card(6, Suit::Spades),
+             card(7, Suit::Diamonds), card(5, Suit::Diamonds), card(8, Suit::Diamonds)});
+  h.model().DealNumber = 4;
+  for (int kk = 1; kk <= 6; ++kk) h.model().ParkHandSlot(Side::Machina, kk);
+  for (int kk = 2; kk <= 6; ++kk) h.model().ParkHandSlot(Side::Covek, kk);
+  h.model().deckVisible = false;
+  h.model().label1Visible = false;
+  h.d().session().notifyChanged();
+  const QString path = k.keeper().savePath();
+  const std::string before = ReadAll(path);
+  QVERIFY(!before.empty());
+  const Shown shownBefore = WhatIsShown(h);
+
+  std::vector<std::string> savedAtMessage;
+  std::vector<Shown> shownAtMessage;
+  h.d().setMessageSink([&](const QString& text) {
+    h.messages << text;
+    savedAtMessage.push_back(ReadAll(path));
+    shownAtMessage.push_back(WhatIsShown(h));
+  });
+  QTest::mouseClick(h.table()->humanSlot(1), Qt::LeftButton);
+  QCOMPARE(h.messages, QStringList{"Talon nosi Masina !"});
+  // The windows show the move as far as it went, with nobody refreshing
+  // them by hand; the saved game waits for the move's end.
+  QCOMPARE(shownAtMessage.size(), std::size_t{1});
+  QVERIFY(!(shownAtMessage[0] == shownBefore));
+  QVERIFY(savedAtMessage[0] == before);
 }
 
 void GameKeeperTest::finishedGameIsRecordedAndShown() {
@@ -314,7 +349,7 @@ void GameKeeperTest::finishedGameIsRecordedAndShown() {
   k.h.engine().Restore(*nearEnd);
   // As after a deal: the keeper knows a game is on and saves it.
   k.keeper().OnDeal(DealEvent{});
-  k.h.d().refresh();
+  k.h.d().session().notifyChanged();
   QVERIFY(QFile::exists(k.keeper().savePath()));
   QTRY_VERIFY_WITH_TIMEOUT(k.h.engine().gameOver(), 20000);
   const ScoreSheet& sheet = k.h.engine().sheet();
@@ -372,8 +407,7 @@ void GameKeeperTest::badStatisticsFileIsNeverReset() {
   QCOMPARE(k.keeper().statisticsKept(), setAside);
   // A game abandoned in this run.
   k.h.newGame();
-  k.h.engine().Label1Click();
-  k.h.d().refresh();
+  k.h.d().session().deal();
   k.h.newGame();
   if (setAside) {
     // The old bytes kept whole beside, a new record begun.
@@ -407,8 +441,7 @@ void GameKeeperTest::failedStatisticsWriteKeepsTheOldFile() {
   QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
   const bool reset = k.keeper().resetStatistics();
   k.h.newGame();
-  k.h.engine().Label1Click();
-  k.h.d().refresh();
+  k.h.d().session().deal();
   const bool saved = QFile::exists(k.keeper().savePath());
   setrlimit(RLIMIT_FSIZE, &old);
   QVERIFY(!reset);
@@ -422,8 +455,7 @@ void GameKeeperTest::failedStatisticsWriteKeepsTheOldFile() {
   const QStringList left = QDir(data.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
   QVERIFY2(left.filter(".novo-").isEmpty(), qPrintable(left.join(' ')));
   // Once the disk has room again the next move saves.
-  k.h.engine().ApplyCardBack(3);
-  k.h.d().refresh();
+  k.h.d().session().applyCardBack(3);
   QVERIFY(ReadPosition(ReadAll(k.keeper().savePath())).position);
 }
 

@@ -222,7 +222,7 @@ void GameWindowsTest::endOfPassAndWinnerMessages() {
   for (int k = 2; k <= 6; ++k) h.model().ParkHandSlot(Side::Covek, k);
   h.model().deckVisible = false;
   h.model().label1Visible = false;
-  h.d().refresh();
+  h.d().session().notifyChanged();
   QTest::mouseClick(h.table()->humanSlot(1), Qt::LeftButton);
   QCOMPARE(h.messages, QStringList{"Talon nosi Masina !"});
   QCOMPARE(h.table()->windowTitle(), QString("Zemrik"));
@@ -245,7 +245,7 @@ void GameWindowsTest::endOfPassAndWinnerMessages() {
   for (int k = 1; k <= 6; ++k) h.model().ParkHandSlot(Side::Machina, k);
   for (int k = 2; k <= 6; ++k) h.model().ParkHandSlot(Side::Covek, k);
   h.model().CurrentTurn = Side::Covek;
-  h.d().refresh();
+  h.d().session().notifyChanged();
   QTest::mouseClick(h.table()->humanSlot(1), Qt::LeftButton);
   QVERIFY(h.messages.size() >= 2);
   QCOMPARE(h.messages.last(), QString("Pobednik je Masina !"));
@@ -419,7 +419,7 @@ void GameWindowsTest::cardsBeyondTheEighthAreShownAndSelectable() {
     h.model().slot(k).card = 40 + k;
   }
   h.setCard(11, Card(11, Suit::Spades));  // covek1: a jack takes the jack
-  h.d().refresh();
+  h.d().session().notifyChanged();
   auto* ninth = h.table()->tableSlot(9);
   QVERIFY(ninth->isVisible());
   QVERIFY(ShowsFace(ninth, Card(11, Suit::Hearts)));

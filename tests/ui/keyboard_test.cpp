@@ -327,7 +327,7 @@ void KeyboardTest::escapeUnselectsAndLettersWorkOnBothLayouts() {
   QVERIFY(!h.model().machine[0].faceUp);
   QVERIFY(!Access(h).tableKeys().focusOrder().contains(reveal));
   for (int i = 0; i < 5; ++i) t->close();
-  h.d().refresh();
+  h.d().session().notifyChanged();
   QVERIFY(Access(h).tableKeys().focusOrder().contains(reveal));
   // The Cyrillic letter on the same key.
   QVERIFY(Press(0x041E));
@@ -339,7 +339,7 @@ void KeyboardTest::escapeUnselectsAndLettersWorkOnBothLayouts() {
     h.model().ParkHandSlot(Side::Machina, k);
   }
   h.engine().EndOfMoveCheck();
-  h.d().refresh();
+  h.d().session().notifyChanged();
   QVERIFY(Press(0x041F));
   QCOMPARE(t->windowTitle(), QString("Zemrik - deljenje: 2"));
 }
@@ -602,7 +602,7 @@ void KeyboardTest::screenReaderFollowsTheMachine() {
   auto* reveal = t->findChild<QPushButton*>("Button2");
   QVERIFY(!AccessChildren(t).contains(reveal));
   for (int i = 0; i < 5; ++i) t->close();
-  h.d().refresh();
+  h.d().session().notifyChanged();
   QVERIFY(AccessChildren(t).contains(reveal));
   QCOMPARE(Iface(reveal)->text(QAccessible::Name), QString("Otvori karte"));
 }
@@ -684,7 +684,7 @@ void KeyboardTest::announcementsOfAPassAndTheWinner() {
     for (int k = 1; k <= 6; ++k) h.model().ParkHandSlot(Side::Machina, k);
     for (int k = 2; k <= 6; ++k) h.model().ParkHandSlot(Side::Covek, k);
     h.model().CurrentTurn = Side::Covek;
-    h.d().refresh();
+    h.d().session().notifyChanged();
     QTest::mouseClick(h.table()->humanSlot(1), Qt::LeftButton);
   };
   const QStringList& said = Access(h).announcer().history();

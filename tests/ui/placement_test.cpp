@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "ui/docking/placement.h"
-#include "ui/base/platform.h"
+#include "ui/base/colours.h"
 
 using namespace zemrik;
 

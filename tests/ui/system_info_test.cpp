@@ -2,7 +2,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "ui/desktop/system_info.h"
+#include "ui/base/system_info.h"
 
 namespace zemrik {
 

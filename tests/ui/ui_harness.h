@@ -16,7 +16,7 @@
 
 #include "ui/desktop/desktop.h"
 #include "ui/windows/new_game_dialog.h"
-#include "ui/base/platform.h"
+#include "ui/base/colours.h"
 #include "ui/windows/score_window.h"
 #include "ui/windows/side_windows.h"
 #include "ui/windows/table_window.h"
@@ -67,7 +67,7 @@ class Harness {
       setCard(4 + k, machine[static_cast<std::size_t>(k - 1)]);
       setCard(10 + k, human[static_cast<std::size_t>(k - 1)]);
     }
-    d().refresh();
+    d().session().notifyChanged();
   }
 
   bool markerIsYellow(int k) {

@@ -97,7 +97,7 @@ void WmResumeTest::exitMidDealAndResume() {
   QStringList sheet;
   {
     Harness h(21);
-    h.d().setKeeper(std::make_unique<GameKeeper>(h.d(), data.path()));
+    h.d().keepGameIn(data.path());
     h.d().keeper()->offerResume();
     h.newGame();
     QVERIFY2(h.table()->isVisible(), qPrintable(h.messages.join('|') + h.errors.join('|')));
@@ -128,7 +128,7 @@ void WmResumeTest::exitMidDealAndResume() {
   QCoreApplication::processEvents();
 
   Harness h(22);
-  h.d().setKeeper(std::make_unique<GameKeeper>(h.d(), data.path()));
+  h.d().keepGameIn(data.path());
   AnswerNextBox("DA", "2-question");
   h.d().keeper()->offerResume();
   QCOMPARE(WritePosition(h.engine().position()), saved);

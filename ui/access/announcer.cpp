@@ -6,7 +6,7 @@
 
 #include "machine/hint.h"
 #include "ui/access/access.h"
-#include "ui/desktop/desktop.h"
+#include "ui/game/game_session.h"
 
 namespace zemrik {
 
@@ -27,7 +27,7 @@ QString Cards(const std::vector<CardId>& cards) {
 
 }  // namespace
 
-Announcer::Announcer(Desktop& desktop, QWidget* board) : m_desktop(desktop), m_board(board) {
+Announcer::Announcer(const GameSession& session, QWidget* board) : m_session(session), m_board(board) {
   Describe(board, [this] {
     return AccessInfo{QAccessible::StatusBar, m_last.isEmpty() ? QStringLiteral("Najave") : m_last,
                       QString()};
@@ -42,7 +42,7 @@ Announcer::Announcer(Desktop& desktop, QWidget* board) : m_desktop(desktop), m_b
 }
 
 QString Announcer::name(Side side) const {
-  return QString::fromStdString(m_desktop.engine().sheet().Name(side));
+  return QString::fromStdString(m_session.engine().sheet().Name(side));
 }
 
 QList<QWidget*> Announcer::notes() const {
@@ -96,7 +96,7 @@ void Announcer::sayHint(CardId card, const Hint* hint) {
 }
 
 QString Announcer::whereTheGameStands() const {
-  const GameEngine& engine = m_desktop.engine();
+  const GameEngine& engine = m_session.engine();
   const TableModel& m = engine.model();
   if (m.PassNumber == 0) return QStringLiteral("Igra jos nije pocela. Novu igru pocinje Nova Igra.");
   QString text = m.DealNumber == 0 ? QStringLiteral("Krug %1, pre prvog deljenja.").arg(m.PassNumber)

@@ -31,7 +31,7 @@ class QWidget;
 
 namespace zemrik {
 
-class Desktop;
+class GameSession;
 struct Hint;
 
 class Announcer : public QObject, public GameObserver {
@@ -40,7 +40,7 @@ class Announcer : public QObject, public GameObserver {
   enum class Urgency { Polite, Assertive };
 
   // `board` is the status object; it paints nothing.
-  Announcer(Desktop& desktop, QWidget* board);
+  Announcer(const GameSession& session, QWidget* board);
 
   void say(const QString& text, Urgency urgency = Urgency::Polite);
   void sayHint(CardId card, const Hint* hint);
@@ -70,7 +70,7 @@ class Announcer : public QObject, public GameObserver {
   QString name(Side side) const;
   void notify(const QString& text);
 
-  Desktop& m_desktop;
+  const GameSession& m_session;
   QWidget* m_board;
   QString m_last;
   QStringList m_history;

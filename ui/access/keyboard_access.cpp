@@ -15,11 +15,11 @@
 #include "ui/access/access.h"
 #include "ui/access/announcer.h"
 #include "ui/windows/back_dialog.h"
-#include "ui/desktop/desktop.h"
+#include "ui/game/game_session.h"
 #include "ui/windows/dialogs.h"
 #include "ui/access/focus_frame.h"
 #include "ui/windows/new_game_dialog.h"
-#include "ui/base/platform.h"
+#include "ui/base/widgets.h"
 #include "ui/windows/score_window.h"
 #include "ui/windows/side_windows.h"
 #include "ui/access/table_keys.h"
@@ -125,57 +125,59 @@ QList<QWidget*> Focusable(QWidget* window) {
 
 }  // namespace
 
-KeyboardAccess::KeyboardAccess(Desktop& desktop) : m_desktop(desktop) {
+KeyboardAccess::KeyboardAccess(GameSession& session, const AccessWindows& windows)
+    : m_session(session), m_windows(windows) {
   m_frame = std::make_unique<FocusFrameTracker>();
 
-  TableWindow* table = m_desktop.tableWindow();
+  TableWindow* table = m_windows.table;
   QWidget* board = new QWidget(table);
   board->setObjectName("najave");
   // A status object for screen readers; it paints nothing.
   board->setGeometry(0, 0, 1, 1);
-  m_announcer = std::make_unique<Announcer>(m_desktop, board);
-  m_desktop.engine().AddObserver(m_announcer.get());
-  m_table = new TableKeys(m_desktop, *m_announcer);
+  m_announcer = std::make_unique<Announcer>(m_session, board);
+  m_session.mutableEngine().AddObserver(m_announcer.get());
+  m_table = new TableKeys(m_session, *table, *m_announcer);
 
   setUpToolbar();
   setUpDialogs();
   setUpScoreSheet();
   setUpPiles();
   qApp->installEventFilter(this);
+  connect(&m_session, &GameSession::changed, this, &KeyboardAccess::refresh);
 }
 
 KeyboardAccess::~KeyboardAccess() {
   qApp->removeEventFilter(this);
-  m_desktop.engine().RemoveObserver(m_announcer.get());
+  m_session.mutableEngine().RemoveObserver(m_announcer.get());
   for (QWidget* w : std::initializer_list<QWidget*>{
-           m_desktop.toolbar(), m_desktop.tableWindow(), m_desktop.exitDialog(), m_desktop.aboutBox(),
-           m_desktop.newGameDialog(), m_desktop.backDialog(), m_desktop.scoreWindow(),
-           m_desktop.nameDialog(), m_desktop.pileWindow(), m_desktop.lastTrickWindow()}) {
+           m_windows.toolbar, m_windows.table, m_windows.exitDialog, m_windows.aboutBox,
+           m_windows.newGameDialog, m_windows.backDialog, m_windows.score,
+           m_windows.nameDialog, m_windows.pile, m_windows.lastTrick}) {
     if (w) ForgetWindow(w);
   }
   delete m_table;
 }
 
 void KeyboardAccess::setUpToolbar() {
-  ToolbarWindow* toolbar = m_desktop.toolbar();
+  ToolbarWindow* toolbar = m_windows.toolbar;
   for (int n = 1; n <= 5; ++n) MakeKeyButton(toolbar->button(n));
   HideDecoration(toolbar);
 }
 
 void KeyboardAccess::setUpDialogs() {
-  ExitDialog* exit = m_desktop.exitDialog();
+  ExitDialog* exit = m_windows.exitDialog;
   MakeKeyButton(exit->yesButton());
   MakeKeyButton(exit->noButton());
   // Enter ends the game from the moment the confirmation opens, on "DA":
   // the player sees where the focus is before any key.
   m_frame->alwaysShowIn(exit);
 
-  AboutBox* about = m_desktop.aboutBox();
+  AboutBox* about = m_windows.aboutBox;
   MakeKeyButton(about->findChild<FlatButton*>("SpeedButton1"));
   HideAlways(about->findChild<QWidget*>("Image1"));
   HideDecoration(about);
 
-  NewGameDialog* game = m_desktop.newGameDialog();
+  NewGameDialog* game = m_windows.newGameDialog;
   MakeKeyButton(game->okButton());
   MakeKeyButton(game->cancelButton());
   ClickLabel* preview = game->preview();
@@ -203,7 +205,7 @@ void KeyboardAccess::setUpDialogs() {
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
   }
 
-  BackDialog* back = m_desktop.backDialog();
+  BackDialog* back = m_windows.backDialog;
   for (int k = 1; k <= BackDialog::kPlaces; ++k) {
     ClickLabel* picture = back->back(k);
     picture->setFocusPolicy(Qt::TabFocus);
@@ -221,12 +223,12 @@ void KeyboardAccess::setUpDialogs() {
     HideAlways(back->spare(k));
   }
 
-  m_desktop.nameDialog()->edit()->setAccessibleName(QStringLiteral("Ime igraca"));
+  m_windows.nameDialog->edit()->setAccessibleName(QStringLiteral("Ime igraca"));
 }
 
 void KeyboardAccess::setUpScoreSheet() {
-  ScoreWindow* score = m_desktop.scoreWindow();
-  GameEngine& engine = m_desktop.engine();
+  ScoreWindow* score = m_windows.score;
+  const GameEngine& engine = m_session.engine();
   for (Side side : {Side::Covek, Side::Machina}) {
     ClickLabel* name = score->nameLabel(side);
     name->setFocusPolicy(Qt::TabFocus);
@@ -269,8 +271,8 @@ void KeyboardAccess::setUpScoreSheet() {
 }
 
 void KeyboardAccess::setUpPiles() {
-  GameEngine& engine = m_desktop.engine();
-  PileWindow* pile = m_desktop.pileWindow();
+  const GameEngine& engine = m_session.engine();
+  PileWindow* pile = m_windows.pile;
   for (int n = 1; n <= kPileSlots; ++n) {
     const auto index = static_cast<std::size_t>(n - 1);
     Describe(pile->place(n), [&engine, index] {
@@ -278,7 +280,7 @@ void KeyboardAccess::setUpPiles() {
     });
     HideWhen(pile->place(n), [&engine, index] { return engine.model().pile.places[index] == 0; });
   }
-  LastTrickWindow* last = m_desktop.lastTrickWindow();
+  LastTrickWindow* last = m_windows.lastTrick;
   for (int n = 1; n <= kLastTrickSlots; ++n) {
     const auto index = static_cast<std::size_t>(n - 1);
     Describe(last->place(n), [&engine, index] {
@@ -291,9 +293,9 @@ void KeyboardAccess::setUpPiles() {
 void KeyboardAccess::describePileOverflow() {
   // The captured-cards window makes a picture for each card beyond its 49
   // places as it needs one, after its own places.
-  GameEngine& engine = m_desktop.engine();
+  const GameEngine& engine = m_session.engine();
   if (engine.model().pile.overflow.size() <= static_cast<std::size_t>(m_describedOverflow)) return;
-  PileWindow* pile = m_desktop.pileWindow();
+  PileWindow* pile = m_windows.pile;
   const QList<ClickLabel*> pictures = pile->findChildren<ClickLabel*>(QString(), Qt::FindDirectChildrenOnly);
   for (int i = kPileSlots + m_describedOverflow; i < pictures.size(); ++i) {
     const auto index = static_cast<std::size_t>(i - kPileSlots);
@@ -313,9 +315,9 @@ void KeyboardAccess::refresh() {
 
 bool KeyboardAccess::ours(const QWidget* window) const {
   for (const QWidget* w : std::initializer_list<const QWidget*>{
-           m_desktop.toolbar(), m_desktop.tableWindow(), m_desktop.exitDialog(), m_desktop.aboutBox(),
-           m_desktop.newGameDialog(), m_desktop.backDialog(), m_desktop.scoreWindow(),
-           m_desktop.nameDialog(), m_desktop.pileWindow(), m_desktop.lastTrickWindow()}) {
+           m_windows.toolbar, m_windows.table, m_windows.exitDialog, m_windows.aboutBox,
+           m_windows.newGameDialog, m_windows.backDialog, m_windows.score,
+           m_windows.nameDialog, m_windows.pile, m_windows.lastTrick}) {
     if (w == window) return true;
   }
   return false;
@@ -344,7 +346,7 @@ bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event) {
       m_frame->mouseUsed();
       break;
     case QEvent::Show:
-      if (watched == m_desktop.backDialog()) focusBackInUse();
+      if (watched == m_windows.backDialog) focusBackInUse();
       break;
     case QEvent::FocusIn:
       if (auto* radio = qobject_cast<QRadioButton*>(watched)) {
@@ -381,15 +383,15 @@ bool KeyboardAccess::handleKey(QWidget* target, KeyCommand command, const QKeyEv
   // A held Space or Enter presses a card or a painted button once; in a text
   // field it types on.
   if (event.isAutoRepeat() && (command == KeyCommand::Press || command == KeyCommand::Confirm)) {
-    return window == m_desktop.tableWindow() || (focus && HasActivator(focus));
+    return window == m_windows.table || (focus && HasActivator(focus));
   }
-  if (window == m_desktop.tableWindow()) return m_table->handle(command);
+  if (window == m_windows.table) return m_table->handle(command);
   return handleDialogKey(window, focus, command);
 }
 
 bool KeyboardAccess::handleDialogKey(QWidget* window, QWidget* focus, KeyCommand command) {
-  BackDialog* back = m_desktop.backDialog();
-  NewGameDialog* game = m_desktop.newGameDialog();
+  BackDialog* back = m_windows.backDialog;
+  NewGameDialog* game = m_windows.newGameDialog;
   switch (command) {
     case KeyCommand::Press:
       if (focus && HasActivator(focus)) return Activate(focus);
@@ -449,7 +451,7 @@ bool KeyboardAccess::tabPastUnchosenRadios(QWidget* target, QEvent* event) {
   // choice; arrow keys still walk the group.
   if (m_inTab || !target->isWidgetType()) return false;
   QWidget* window = target->window();
-  if (!ours(window) || window == m_desktop.tableWindow()) return false;
+  if (!ours(window) || window == m_windows.table) return false;
   QList<QPair<QRadioButton*, Qt::FocusPolicy>> skipped;
   for (QRadioButton* radio : window->findChildren<QRadioButton*>()) {
     if (radio->isChecked() || !radio->autoExclusive() || radio->hasFocus()) continue;
@@ -474,8 +476,8 @@ bool KeyboardAccess::tabPastUnchosenRadios(QWidget* target, QEvent* event) {
 void KeyboardAccess::focusBackInUse() {
   // Before the dialog picks its first control: left to Qt, the focus would
   // land on the first back, and Enter, meant as OK, would choose it.
-  BackDialog* back = m_desktop.backDialog();
-  const int inUse = m_desktop.engine().cardBack();
+  BackDialog* back = m_windows.backDialog;
+  const int inUse = m_session.engine().cardBack();
   for (int k = 1; k <= BackDialog::kPlaces; ++k) {
     if (back->backNumber(k) == inUse) {
       back->back(k)->setFocus(Qt::OtherFocusReason);
@@ -502,9 +504,9 @@ bool KeyboardAccess::enterGroupAtChoice(QRadioButton* radio, Qt::FocusReason rea
 
 void KeyboardAccess::cycleWindows(QWidget* from, bool forward) {
   QList<QWidget*> windows;
-  for (QWidget* w : std::initializer_list<QWidget*>{m_desktop.toolbar(), m_desktop.tableWindow(),
-                                                   m_desktop.pileWindow(), m_desktop.scoreWindow(),
-                                                   m_desktop.lastTrickWindow()}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{m_windows.toolbar, m_windows.table,
+                                                   m_windows.pile, m_windows.score,
+                                                   m_windows.lastTrick}) {
     if (w && w->isVisible()) windows << w;
   }
   for (QWidget* w : QApplication::topLevelWidgets()) {

@@ -17,18 +17,43 @@ class QWidget;
 
 namespace zemrik {
 
+class AboutBox;
 class Announcer;
-class Desktop;
+class BackDialog;
+class ExitDialog;
 class FocusFrameTracker;
+class GameSession;
+class LastTrickWindow;
+class NameDialog;
+class NewGameDialog;
+class PileWindow;
+class ScoreWindow;
 class TableKeys;
+class TableWindow;
+class ToolbarWindow;
+
+// The game's windows whose controls it makes usable from the keyboard.
+struct AccessWindows {
+  ToolbarWindow* toolbar = nullptr;
+  TableWindow* table = nullptr;
+  ExitDialog* exitDialog = nullptr;
+  AboutBox* aboutBox = nullptr;
+  NewGameDialog* newGameDialog = nullptr;
+  BackDialog* backDialog = nullptr;
+  ScoreWindow* score = nullptr;
+  NameDialog* nameDialog = nullptr;
+  PileWindow* pile = nullptr;
+  LastTrickWindow* lastTrick = nullptr;
+};
 
 class KeyboardAccess : public QObject {
   Q_OBJECT
  public:
-  explicit KeyboardAccess(Desktop& desktop);
+  KeyboardAccess(GameSession& session, const AccessWindows& windows);
   ~KeyboardAccess() override;
 
-  // After every repaint of the windows from the engine.
+  // After every repaint of the windows from the engine: it follows the
+  // session's changed(), after the windows.
   void refresh();
 
   Announcer& announcer() { return *m_announcer; }
@@ -52,7 +77,8 @@ class KeyboardAccess : public QObject {
   void setUpPiles();
   void describePileOverflow();
 
-  Desktop& m_desktop;
+  GameSession& m_session;
+  AccessWindows m_windows;
   std::unique_ptr<FocusFrameTracker> m_frame;
   std::unique_ptr<Announcer> m_announcer;
   TableKeys* m_table = nullptr;  // a child of the table window

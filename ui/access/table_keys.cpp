@@ -7,8 +7,8 @@
 
 #include "ui/access/access.h"
 #include "ui/access/announcer.h"
-#include "ui/desktop/desktop.h"
-#include "ui/base/platform.h"
+#include "ui/game/game_session.h"
+#include "ui/base/widgets.h"
 #include "ui/windows/table_window.h"
 
 namespace zemrik {
@@ -76,8 +76,8 @@ QWidget* NearestInDirection(const QWidget* from, const QList<QWidget*>& candidat
   return best;
 }
 
-TableKeys::TableKeys(Desktop& desktop, Announcer& announcer)
-    : QObject(desktop.tableWindow()), m_desktop(desktop), m_announcer(announcer) {
+TableKeys::TableKeys(GameSession& session, TableWindow& window, Announcer& announcer)
+    : QObject(&window), m_session(session), m_tableWindow(window), m_announcer(announcer) {
   TableWindow* t = table();
   for (int k = 1; k <= kHandSize; ++k) m_handSlots.insert(t->humanSlot(k), k);
   for (int k = 1; k <= kMaxTableSlots; ++k) m_tableSlots.insert(t->tableSlot(k), k);
@@ -105,7 +105,7 @@ TableKeys::TableKeys(Desktop& desktop, Announcer& announcer)
   refresh();
 }
 
-TableWindow* TableKeys::table() const { return m_desktop.tableWindow(); }
+TableWindow* TableKeys::table() const { return &m_tableWindow; }
 
 int TableKeys::handSlotOf(const QWidget* widget) const { return m_handSlots.value(widget, 0); }
 
@@ -113,8 +113,7 @@ int TableKeys::tableSlotOf(const QWidget* widget) const { return m_tableSlots.va
 
 void TableKeys::describeWidgets() {
   TableWindow* t = table();
-  GameEngine& engine = m_desktop.engine();
-  auto afterEvent = [this] { m_desktop.refresh(); };
+  const GameEngine& engine = m_session.engine();
 
   for (int k = 1; k <= kHandSize; ++k) {
     Describe(
@@ -123,10 +122,7 @@ void TableKeys::describeWidgets() {
           const TableModel& m = engine.model();
           return AccessInfo{QAccessible::Button, SpokenName(m.CardAt(m.hand(Side::Covek, k)).CardId)};
         },
-        [&engine, afterEvent, k] {
-          engine.PlayHumanCard(k);
-          afterEvent();
-        });
+        [this, k] { m_session.playHumanCard(k); });
     HideWhen(t->humanSlot(k), [&engine, k] { return !engine.model().hand(Side::Covek, k).inPlay(); });
 
     Describe(t->machineSlot(k), [&engine, k] {
@@ -148,10 +144,7 @@ void TableKeys::describeWidgets() {
           return AccessInfo{QAccessible::CheckBox, SpokenName(engine.model().CardAt(s).CardId),
                             hinted(k) ? QString::fromLatin1(kHinted) : QString(), true, s.marked};
         },
-        [&engine, afterEvent, k] {
-          engine.ToggleSelection(k);
-          afterEvent();
-        });
+        [this, k] { m_session.toggleSelection(k); });
     HideWhen(t->tableSlot(k), [&engine, k] { return engine.model().slot(k).card == 0; });
     // The marker's colour is the card's selected state.
     HideAlways(t->marker(k));
@@ -167,10 +160,9 @@ void TableKeys::describeWidgets() {
 
   Describe(
       dealLabel(), [] { return AccessInfo{QAccessible::Button, QStringLiteral("Podeli")}; },
-      [this, &engine, afterEvent] {
+      [this, &engine] {
         const bool dealt = engine.model().DealAllowed;
-        engine.Label1Click();
-        afterEvent();
+        m_session.deal();
         if (dealt) {
           const QList<QWidget*> order = focusOrder();
           if (!order.isEmpty()) moveFocus(order.first());
@@ -182,11 +174,11 @@ void TableKeys::describeWidgets() {
 
 bool TableKeys::focusable(const QWidget* widget) const {
   if (!widget) return false;
-  const TableModel& m = m_desktop.engine().model();
+  const TableModel& m = m_session.engine().model();
   if (const int k = handSlotOf(widget)) return m.hand(Side::Covek, k).inPlay();
   if (const int k = tableSlotOf(widget)) return m.slot(k).card != 0 && !widget->isHidden();
   if (widget == dealLabel()) return m.label1Visible && m.DealAllowed;
-  if (widget == revealButton()) return m_desktop.engine().revealMode();
+  if (widget == revealButton()) return m_session.engine().revealMode();
   return false;
 }
 
@@ -272,7 +264,7 @@ void TableKeys::refresh() {
 
 bool TableKeys::handle(KeyCommand command) {
   TableWindow* t = table();
-  GameEngine& engine = m_desktop.engine();
+  const GameEngine& engine = m_session.engine();
   QWidget* focus = t->focusWidget();
   if (focus && !focusable(focus)) focus = nullptr;
   const QList<QWidget*> order = focusOrder();
@@ -317,10 +309,11 @@ bool TableKeys::handle(KeyCommand command) {
       return true;
     case KeyCommand::Cancel:
       if (engine.model().CurrentTurn == Side::Covek) {
-        for (int k = 1; k <= kMaxTableSlots; ++k) {
-          if (engine.model().slot(k).marked) engine.ToggleSelection(k);
-        }
-        m_desktop.refresh();
+        m_session.act([](GameEngine& e) {
+          for (int k = 1; k <= kMaxTableSlots; ++k) {
+            if (e.model().slot(k).marked) e.ToggleSelection(k);
+          }
+        });
       }
       return true;
     default:
@@ -337,7 +330,7 @@ void TableKeys::press(QWidget* widget) {
 }
 
 TableKeys::Snapshot TableKeys::snapshot(int handSlot) const {
-  const TableModel& m = m_desktop.engine().model();
+  const TableModel& m = m_session.engine().model();
   Snapshot s;
   s.table.reserve(kMaxTableSlots);
   for (const TableSlot& t : m.table) s.table.push_back(t.card);
@@ -351,7 +344,7 @@ TableKeys::Snapshot TableKeys::snapshot(int handSlot) const {
 }
 
 void TableKeys::showHint(int handSlot) {
-  const TableModel& m = m_desktop.engine().model();
+  const TableModel& m = m_session.engine().model();
   if (handSlot < 1 || handSlot > kHandSize) return;
   const HandSlot& h = m.hand(Side::Covek, handSlot);
   // Only for a card the human could play now.

@@ -24,7 +24,7 @@
 namespace zemrik {
 
 class Announcer;
-class Desktop;
+class GameSession;
 class TableWindow;
 
 // The focusable widget nearest to `from` in the direction of `command`
@@ -37,7 +37,7 @@ QWidget* NearestInDirection(const QWidget* from, const QList<QWidget*>& candidat
 class TableKeys : public QObject {
   Q_OBJECT
  public:
-  TableKeys(Desktop& desktop, Announcer& announcer);
+  TableKeys(GameSession& session, TableWindow& table, Announcer& announcer);
 
   // A key pressed while the table window is active; true when it was used.
   bool handle(KeyCommand command);
@@ -85,7 +85,8 @@ class TableKeys : public QObject {
   int handSlotOf(const QWidget* widget) const;
   int tableSlotOf(const QWidget* widget) const;
 
-  Desktop& m_desktop;
+  GameSession& m_session;
+  TableWindow& m_tableWindow;
   Announcer& m_announcer;
   std::optional<ShownHint> m_hint;
   std::vector<QWidget*> m_marks;  // by table slot, made on first use

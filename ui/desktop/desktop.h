@@ -1,11 +1,11 @@
 #pragma once
 // The whole window set and the game they show. Every window is created once,
-// in the order the program starts them, and lives until the program ends;
-// they reach each other and the engine through here.
+// in the order the program starts them, and lives until the program ends.
+// The windows act on the game through the session and watch it; what they
+// ask of each other comes here (WindowRequests), the one place that knows
+// which window answers.
 
 #include <QObject>
-#include <QPointer>
-#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -13,7 +13,11 @@
 #include <vector>
 
 #include "play/game_engine.h"
-#include "ui/base/platform.h"
+#include "ui/base/colours.h"
+#include "ui/base/messages.h"
+#include "ui/base/qt_timers.h"
+#include "ui/game/game_session.h"
+#include "ui/game/window_requests.h"
 
 class QWidget;
 
@@ -32,8 +36,9 @@ class ScoreWindow;
 class NewGameDialog;
 class KeyboardAccess;
 class GameKeeper;
+class SideDocking;
 
-class Desktop : public QObject {
+class Desktop : public QObject, public WindowRequests {
   Q_OBJECT
  public:
   explicit Desktop(QObject* parent = nullptr);
@@ -41,7 +46,7 @@ class Desktop : public QObject {
 
   // The settings file the toolbar reads at creation and writes at exit.
   void setSettingsPath(const QString& path) { m_settingsPath = path; }
-  const QString& settingsPath() const { return m_settingsPath; }
+  QString settingsPath() const override { return m_settingsPath; }
 
   // Start-up, in its order: the toolbar and the three small windows, then
   // the splash, then the table window (which seeds the generator with
@@ -58,12 +63,14 @@ class Desktop : public QObject {
   void requestFrames();
 
   // BackgroundColour: the colour of every window, 00BBGGRR.
-  std::int32_t background() const { return m_background; }
-  void setBackground(std::int32_t colour) { m_background = colour; }
+  std::int32_t background() const override { return m_background; }
+  void setBackground(std::int32_t colour) override { m_background = colour; }
+  void paintBackgrounds() override;
 
-  GameEngine& engine() { return *m_engine; }
-  QtTimers& timers() { return m_timers; }
-  QtMessages& messages() { return m_messages; }
+  GameSession& session() { return m_session; }
+  GameEngine& engine() { return m_session.mutableEngine(); }
+  QtTimers& timers() { return m_session.timers(); }
+  QtMessages& messages() { return m_session.messages(); }
 
   ToolbarWindow* toolbar() const { return m_toolbar.get(); }
   NameDialog* nameDialog() const { return m_nameDialog.get(); }
@@ -79,65 +86,49 @@ class Desktop : public QObject {
   // Keys, focus frame, screen-reader descriptions and the hint; made last.
   KeyboardAccess* keyboardAccess() const { return m_access.get(); }
 
-  // Every window shows the engine's state again. Called after each event
-  // that reached the engine.
-  void refresh();
-  // The captured-cards window 2 pixels left of the table window and the
-  // score sheet 2 pixels right of it, both top-aligned with it; the
-  // last-trick window 2 pixels below the score sheet. All by the frames the
-  // window manager draws around them.
-  void dockSideWindows();
-  // Each inside the work area of the table's screen (see DockBeside).
-  void placePileWindow();
-  void placeScoreWindow();
-  void placeLastTrickWindow();
-  // The table moved: the docked windows follow it, and a last-trick window
-  // it now lies under goes below the score sheet.
-  void tableMoved();
-  // The table was minimised or restored: the side windows go and come back
-  // with it.
-  void tableStateChanged();
+  // The side windows beside the table; made with the table.
+  SideDocking* docking() const { return m_docking.get(); }
   // The help window, before it shows, where it covers no window of the
   // game, when the screen has room for that.
   void placeHelpWindow(QWidget* help);
-  // The captured cards, the score sheet and the last trick.
-  std::vector<QWidget*> sideWindows() const;
 
   // Modal boxes go through here so that tests can collect them instead.
   // The game's messages show over the table window, the others over the
   // window whose event they answer.
-  void showMessage(const QString& text, QWidget* over);
+  void showMessage(const QString& text, QWidget* over) override;
   void setMessageSink(QtMessages::Sink sink);
   // Settings-file errors, over the toolbar (or `over` while the toolbar is
   // still being made).
-  void showError(const QString& text, QWidget* over = nullptr);
+  void showError(const QString& text, QWidget* over = nullptr) override;
   void setErrorSink(QtMessages::Sink sink) { m_errorSink = std::move(sink); }
 
-  // The game in progress and the statistics kept in the data folder; none
-  // unless the program (or a test) hands one over. It hears the engine and
-  // saves after every refresh, and once more when the desktop goes.
-  void setKeeper(std::unique_ptr<GameKeeper> keeper);
+  // The game in progress and the statistics kept in `folder` (the data
+  // folder); none unless the program (or a test) asks for it, once every
+  // window exists. The keeper hears the engine and saves whenever the
+  // session has settled, and once more when the desktop goes.
+  void keepGameIn(const QString& folder);
   GameKeeper* keeper() const { return m_keeper.get(); }
 
   // Lets the windows close for good at program end.
-  bool shuttingDown() const { return m_shuttingDown; }
-  void setShuttingDown() { m_shuttingDown = true; }
+  bool shuttingDown() const override { return m_shuttingDown; }
+  void setShuttingDown() override { m_shuttingDown = true; }
+
+  // The windows' other requests.
+  void showSideWindow(SideWindow which, bool shown) override;
+  void sideWindowClosed(SideWindow which) override;
+  void openNewGame() override;
+  void openBackDialog() override;
+  void showHelp() override;
+  void showAbout() override;
+  bool confirmExit() override;
+  void openNameDialog(Side side) override;
 
  private:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void onTimerFired(TimerId id);
-  void onFrameReported(QWidget* w);
-  QRect workArea() const;
-
   QString m_settingsPath = QStringLiteral("Zemrik.ini");
   std::int32_t m_background = kClTeal;
-  QtTimers m_timers;
-  QtMessages m_messages;
+  GameSession m_session;
   QtMessages::Sink m_errorSink;
   bool m_shuttingDown = false;
-  // Side windows that were open when the table was minimised.
-  std::vector<QPointer<QWidget>> m_hiddenWithTable;
-  std::unique_ptr<GameEngine> m_engine;
 
   std::unique_ptr<ToolbarWindow> m_toolbar;
   std::unique_ptr<NameDialog> m_nameDialog;
@@ -150,9 +141,9 @@ class Desktop : public QObject {
   std::unique_ptr<PileWindow> m_pile;
   std::unique_ptr<ScoreWindow> m_score;
   std::unique_ptr<NewGameDialog> m_newGame;
+  std::unique_ptr<SideDocking> m_docking;
   std::unique_ptr<KeyboardAccess> m_access;
   std::unique_ptr<GameKeeper> m_keeper;
-  bool m_inMessage = false;
 };
 
 }  // namespace zemrik

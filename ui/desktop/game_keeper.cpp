@@ -11,10 +11,11 @@
 #include <QToolButton>
 #include <sstream>
 
+#include "ui/base/messages.h"
 #include "ui/files/data_files.h"
-#include "ui/desktop/desktop.h"
-#include "ui/windows/dialogs.h"
+#include "ui/game/game_session.h"
 #include "ui/windows/new_game_dialog.h"
+#include "ui/windows/score_window.h"
 #include "ui/windows/side_windows.h"
 #include "ui/windows/statistics_window.h"
 #include "ui/windows/table_window.h"
@@ -69,21 +70,25 @@ SavedWindows ReadSavedWindows(std::string_view text) {
   return windows;
 }
 
-GameKeeper::GameKeeper(Desktop& desktop, QString folder) : m_desktop(desktop), m_folder(std::move(folder)) {
-  m_question = [this](const QString& text) { return AskYesNo(m_desktop.toolbar(), text, true); };
-  m_desktop.engine().AddObserver(this);
+GameKeeper::GameKeeper(GameSession& session, const KeptWindows& windows,
+                       std::function<void(const QString&)> showError, QString folder)
+    : m_session(session), m_windows(windows), m_showError(std::move(showError)), m_folder(std::move(folder)) {
+  m_question = [this](const QString& text) { return AskYesNo(m_windows.toolbar, text, true); };
+  m_session.mutableEngine().AddObserver(this);
   RemoveDeadDataReplacements(savePath());
   RemoveDeadDataReplacements(statisticsPath());
   loadStatistics();
-  m_window = std::make_unique<StatisticsWindow>(m_desktop, *this);
-  m_window->installOpeners();
+  m_window = std::make_unique<StatisticsWindow>(*this);
+  connect(this, &GameKeeper::statisticsChanged, m_window.get(), &StatisticsWindow::fill);
+  m_window->installOpeners({m_windows.toolbar, m_windows.score});
+  connect(&m_session, &GameSession::settled, this, &GameKeeper::save);
   // Hiding a side window reaches no refresh; the saved game still follows.
-  if (ToolbarWindow* toolbar = m_desktop.toolbar()) {
+  if (ToolbarWindow* toolbar = m_windows.toolbar) {
     for (int n = 6; n <= 8; ++n) connect(toolbar->toggle(n), &QToolButton::toggled, this, [this] { save(); });
   }
 }
 
-GameKeeper::~GameKeeper() { m_desktop.engine().RemoveObserver(this); }
+GameKeeper::~GameKeeper() { m_session.mutableEngine().RemoveObserver(this); }
 
 QString GameKeeper::DefaultFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/zemrik");
@@ -98,7 +103,7 @@ QString GameKeeper::statisticsPath() const {
 void GameKeeper::report(const QString& text) {
   // Later, from the event loop: a report may come from inside a move, and a
   // message box there would run the game's timers in its own loop.
-  QTimer::singleShot(0, this, [this, text] { m_desktop.showError(text); });
+  QTimer::singleShot(0, this, [this, text] { m_showError(text); });
 }
 
 void GameKeeper::loadStatistics() {
@@ -163,8 +168,8 @@ bool GameKeeper::resetStatistics() {
 }
 
 std::string GameKeeper::SavedGameText() const {
-  std::string text = WritePosition(m_desktop.engine().position());
-  ToolbarWindow* toolbar = m_desktop.toolbar();
+  std::string text = WritePosition(m_session.engine().position());
+  ToolbarWindow* toolbar = m_windows.toolbar;
   auto shown = [toolbar](int n) { return toolbar && toolbar->toggle(n)->isChecked() ? '1' : '0'; };
   text += std::string(kWindowsLine) + " pile " + shown(6) + " score " + shown(7) + " last-trick " +
           shown(8) + "\n";
@@ -185,7 +190,7 @@ void GameKeeper::write(const std::string& text) {
 
 void GameKeeper::save() {
   if (!m_settled) return;
-  const GameEngine& engine = m_desktop.engine();
+  const GameEngine& engine = m_session.engine();
   if (engine.gameOver() || engine.model().DealNumber <= 0) return;
   std::string text = SavedGameText();
   if (text == m_lastWritten) return;
@@ -214,7 +219,7 @@ void GameKeeper::offerResume() {
     const QString aside = SetAsideDataFile(path);
     QString text = QStringLiteral("Sacuvana partija ne moze da se nastavi: %1").arg(problem);
     if (!aside.isEmpty()) text += QStringLiteral("\nDatoteka je sklonjena kao %1.").arg(QDir::toNativeSeparators(aside));
-    m_desktop.showError(text);
+    m_showError(text);
     return;
   }
   if (position->gameOver || position->model.DealNumber <= 0) {
@@ -237,15 +242,15 @@ void GameKeeper::offerResume() {
 }
 
 void GameKeeper::resume(const Position& position, const std::string& text) {
-  GameEngine& engine = m_desktop.engine();
+  GameEngine& engine = m_session.mutableEngine();
   engine.Restore(position);
   m_inProgress = true;
   m_level = position.level;
   m_lastWritten = text;
 
   // The table shows as after "Nova Igra", the side windows as they were.
-  ToolbarWindow* toolbar = m_desktop.toolbar();
-  TableWindow* table = m_desktop.tableWindow();
+  ToolbarWindow* toolbar = m_windows.toolbar;
+  TableWindow* table = m_windows.table;
   if (table) {
     table->show();
     table->raise();
@@ -263,13 +268,13 @@ void GameKeeper::resume(const Position& position, const std::string& text) {
       toolbar->toggle(7)->setChecked(true);
       toolbar->checkBox2()->setChecked(true);
     }
-    if (windows.lastTrick && m_desktop.lastTrickWindow()) {
+    if (windows.lastTrick && m_windows.lastTrick) {
       toolbar->toggle(8)->setChecked(true);
-      m_desktop.lastTrickWindow()->show();
+      m_windows.lastTrick->show();
     }
   }
-  showChoicesIn(m_desktop.newGameDialog(), position);
-  m_desktop.refresh();
+  showChoicesIn(m_windows.newGame, position);
+  m_session.notifyChanged();
 }
 
 void GameKeeper::showChoicesIn(NewGameDialog* dialog, const Position& position) {
@@ -283,7 +288,7 @@ void GameKeeper::showChoicesIn(NewGameDialog* dialog, const Position& position) 
   if (QRadioButton* r = radio(level)) r->setChecked(true);
   if (QRadioButton* r = radio(position.model.catalogue.faceDesign() == FaceDesign::Spil1 ? 7 : 8)) r->setChecked(true);
   dialog->trackBar()->setValue(position.paceMs);
-  m_desktop.engine().SetGeniusSelected(position.geniusSelected);
+  m_session.mutableEngine().SetGeniusSelected(position.geniusSelected);
 }
 
 void GameKeeper::OnNewGame(const NewGameOptions& options) {
@@ -300,7 +305,7 @@ void GameKeeper::OnNewGame(const NewGameOptions& options) {
 
 void GameKeeper::OnDeal(const DealEvent&) {
   m_inProgress = true;
-  m_level = m_desktop.engine().level();
+  m_level = m_session.engine().level();
 }
 
 void GameKeeper::OnGameOver(const GameOverEvent& over) {
@@ -313,8 +318,8 @@ void GameKeeper::OnGameOver(const GameOverEvent& over) {
     m_lastWritten.clear();
   }
   const int margin = over.totals[0] - over.totals[1];
-  const int sweeps = m_desktop.engine().sheet().SweepCount(Side::Covek).value_or(0);
-  m_level = m_desktop.engine().level();
+  const int sweeps = m_session.engine().sheet().SweepCount(Side::Covek).value_or(0);
+  m_level = m_session.engine().level();
   record(m_level, GameRecord{over.winner == Side::Covek ? GameResult::Won : GameResult::Lost, margin, sweeps});
 }
 

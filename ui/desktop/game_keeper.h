@@ -21,23 +21,37 @@
 #include "play/events.h"
 #include "play/position.h"
 #include "scoring/statistics.h"
+#include "ui/windows/statistics_window.h"
 
 namespace zemrik {
 
-class Desktop;
-class StatisticsWindow;
+class GameSession;
+class LastTrickWindow;
 class NewGameDialog;
+class ScoreWindow;
+class TableWindow;
+class ToolbarWindow;
+
+// The windows whose state the saved game holds or brings back.
+struct KeptWindows {
+  ToolbarWindow* toolbar = nullptr;
+  TableWindow* table = nullptr;
+  ScoreWindow* score = nullptr;
+  LastTrickWindow* lastTrick = nullptr;
+  NewGameDialog* newGame = nullptr;
+};
 
 // Bounds for reading: a position is a few kilobytes, a record less.
 inline constexpr long long kMaxSavedGameBytes = 256 * 1024;
 inline constexpr long long kMaxStatisticsBytes = 64 * 1024;
 
-class GameKeeper : public QObject, public GameObserver {
+class GameKeeper : public QObject, public GameObserver, public StatisticsStore {
   Q_OBJECT
  public:
   // `folder` is where both files live; made when first written. Reads the
-  // statistics at once (an error is reported through the desktop).
-  GameKeeper(Desktop& desktop, QString folder);
+  // statistics at once (an error is reported through `showError`).
+  GameKeeper(GameSession& session, const KeptWindows& windows, std::function<void(const QString&)> showError,
+             QString folder);
   ~GameKeeper() override;
 
   // The game's data folder: "zemrik" in the user's data folder.
@@ -56,8 +70,8 @@ class GameKeeper : public QObject, public GameObserver {
   // overwrites the saved game.
   void offerResume();
 
-  // After every event that reached the engine, and when a side window is
-  // shown or hidden: writes the game in progress when it changed.
+  // Whenever the game session has settled, and when a side window is shown
+  // or hidden: writes the game in progress when it changed.
   void save();
   // At exit: the same, whatever was written before.
   void saveAtExit();
@@ -66,13 +80,13 @@ class GameKeeper : public QObject, public GameObserver {
   // the score sheet's context menus and by its key.
   StatisticsWindow* statisticsWindow() const { return m_window.get(); }
 
-  const Statistics& statistics() const { return m_statistics; }
+  const Statistics& statistics() const override { return m_statistics; }
   // False while the statistics file could not be read: then it is left as it
   // is and nothing is recorded into it in this run.
   bool statisticsKept() const { return m_statisticsKept; }
   // Empties the record of every level and writes it; false (and a message)
   // when it could not be written, the old record then stays.
-  bool resetStatistics();
+  bool resetStatistics() override;
 
   // GameObserver
   void OnNewGame(const NewGameOptions& options) override;
@@ -94,7 +108,9 @@ class GameKeeper : public QObject, public GameObserver {
   void report(const QString& text);
   void write(const std::string& text);
 
-  Desktop& m_desktop;
+  GameSession& m_session;
+  KeptWindows m_windows;
+  std::function<void(const QString&)> m_showError;
   QString m_folder;
   Question m_question;
   Statistics m_statistics;

@@ -10,7 +10,8 @@
 #include "ui/art/card_art.h"
 #include "ui/desktop/desktop.h"
 #include "ui/desktop/game_keeper.h"
-#include "ui/base/platform.h"
+#include "ui/base/widgets.h"
+#include "ui/windows/dialogs.h"
 #include "ui/windows/toolbar_window.h"
 
 namespace zemrik {
@@ -74,6 +75,8 @@ std::unique_ptr<Desktop> StartUp(QApplication& app, std::uint64_t seed, std::uin
   auto desktop = std::make_unique<Desktop>();
   desktop->createFirstWindows();
   desktop->createSplash();
+  // Painted now: the pause that follows processes no events.
+  PaintOnceExposed(desktop->splash());
   {
     // Whatever fails from here to the end of the pause, the splash goes.
     struct SplashGuard {
@@ -100,7 +103,7 @@ std::unique_ptr<Desktop> StartUp(QApplication& app, std::uint64_t seed, std::uin
   // Beyond the start-up itself: the game left unfinished last time is
   // offered once the toolbar is up. The question is modal, so no new game
   // can start before it is answered.
-  desktop->setKeeper(std::make_unique<GameKeeper>(*desktop, GameKeeper::DefaultFolder()));
+  desktop->keepGameIn(GameKeeper::DefaultFolder());
   desktop->keeper()->offerResume();
   return desktop;
 }

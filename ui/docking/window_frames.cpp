@@ -293,4 +293,12 @@ void MoveFrameTo(QWidget* w, QPoint frameTopLeft) {
   }
 }
 
+void CentreOnScreen(QWidget* w) { CentreOver(w, nullptr); }
+
+void CentreOver(QWidget* w, QWidget* over) {
+  WindowFrames& frames = WindowFrames::shared();
+  frames.keepCentred(w, over);
+  frames.centre(w, over);
+}
+
 }  // namespace zemrik

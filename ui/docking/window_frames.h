@@ -82,4 +82,10 @@ QRect FrameRect(QWidget* w);
 // Moves `w` so that its frame's top-left corner lies at `frameTopLeft`.
 void MoveFrameTo(QWidget* w, QPoint frameTopLeft);
 
+// The window's frame centred on the screen it is on, at this showing and
+// again if the window manager reports a different frame for it later.
+void CentreOnScreen(QWidget* w);
+// The same, centred over the frame of `over`.
+void CentreOver(QWidget* w, QWidget* over);
+
 }  // namespace zemrik

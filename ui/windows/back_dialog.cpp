@@ -2,15 +2,14 @@
 
 #include <QColorDialog>
 #include <QPushButton>
-#include <initializer_list>
 
 #include "ui/art/card_art.h"
-#include "ui/desktop/desktop.h"
-#include "ui/base/platform.h"
-#include "ui/windows/score_window.h"
-#include "ui/windows/side_windows.h"
-#include "ui/windows/table_window.h"
-#include "ui/windows/toolbar_window.h"
+#include "ui/base/colours.h"
+#include "ui/base/fonts.h"
+#include "ui/base/widgets.h"
+#include "ui/docking/window_frames.h"
+#include "ui/game/game_session.h"
+#include "ui/game/window_requests.h"
 
 namespace zemrik {
 
@@ -36,9 +35,10 @@ std::optional<QColor> PlatformColourChooser(QWidget* parent, const QColor& curre
 
 }  // namespace
 
-BackDialog::BackDialog(Desktop& desktop)
+BackDialog::BackDialog(GameSession& session, WindowRequests& requests)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_desktop(desktop),
+      m_session(session),
+      m_requests(requests),
       m_chooseColour(
           [this](const QColor& current) { return PlatformColourChooser(this, current); }) {
   setObjectName("Form2");
@@ -92,7 +92,7 @@ BackDialog::BackDialog(Desktop& desktop)
   connect(m_cancel, &QPushButton::clicked, this, &BackDialog::SpeedButton2Click);
   connect(m_colour, &QPushButton::clicked, this, &BackDialog::SpeedButton3Click);
 
-  PaintBackground(this, m_desktop.background());
+  PaintBackground(this, m_requests.background());
   paintColourCaption();
   paintFrames();
 
@@ -102,12 +102,12 @@ BackDialog::BackDialog(Desktop& desktop)
 }
 
 void BackDialog::FormActivate() {
-  PaintBackground(this, m_desktop.background());
+  PaintBackground(this, m_requests.background());
   paintColourCaption();
   m_marked.reset();
   paintFrames();
   // The reveal mode never goes off again, so neither does the second set.
-  if (m_firstBack == 1 && m_desktop.engine().revealMode()) {
+  if (m_firstBack == 1 && m_session.engine().revealMode()) {
     m_firstBack = kPlaces + 1;
     m_filled.fill(false);
     for (int k = 1; k <= kPlaces; ++k) back(k)->setPixmap(QPixmap());
@@ -142,11 +142,11 @@ void BackDialog::fillBacks() {
 
 void BackDialog::paintFrames() {
   // The colour may have changed since the dialog opened: read it each time.
-  const std::int32_t colour = m_desktop.background();
+  const std::int32_t colour = m_requests.background();
   for (int k = 1; k <= kPlaces; ++k) PaintBackground(frame(k), m_marked == k ? kClYellow : colour);
 }
 
-void BackDialog::paintColourCaption() { SetTextColour(m_colour, m_desktop.background()); }
+void BackDialog::paintColourCaption() { SetTextColour(m_colour, m_requests.background()); }
 
 void BackDialog::ImageMouseDown(int k) {
   m_marked = m_marked == k ? std::nullopt : std::optional<int>(k);
@@ -154,12 +154,8 @@ void BackDialog::ImageMouseDown(int k) {
 }
 
 void BackDialog::SpeedButton1Click() {
-  const std::int32_t colour = m_desktop.background();
-  for (QWidget* w : std::initializer_list<QWidget*>{
-           this, m_desktop.toolbar(), m_desktop.tableWindow(), m_desktop.pileWindow(),
-           m_desktop.scoreWindow(), m_desktop.lastTrickWindow()}) {
-    if (w) PaintBackground(w, colour);
-  }
+  PaintBackground(this, m_requests.background());
+  m_requests.paintBackgrounds();
   std::optional<int> chosen;
   if (m_marked) {
     chosen = backNumber(*m_marked);
@@ -168,8 +164,7 @@ void BackDialog::SpeedButton1Click() {
   }
   // The refresh colours the unselected table markers and shows the back on
   // the machine's hand and the deck, face down whatever reveal had opened.
-  m_desktop.engine().ApplyCardBack(chosen);
-  m_desktop.refresh();
+  m_session.applyCardBack(chosen);
   done(kResultOk);
 }
 
@@ -180,11 +175,11 @@ void BackDialog::SpeedButton2Click() {
 }
 
 void BackDialog::SpeedButton3Click() {
-  const std::optional<QColor> chosen = m_chooseColour(ColourFromBgr(m_desktop.background()));
+  const std::optional<QColor> chosen = m_chooseColour(ColourFromBgr(m_requests.background()));
   if (!chosen) return;
   const bool yellow = BgrFromColour(*chosen) == kClYellow;
-  m_desktop.setBackground(yellow ? kNearYellow : BgrFromColour(*chosen));
-  if (yellow) m_desktop.showMessage("Boja pozadine Zuta? Aman Bre!!!", this);
+  m_requests.setBackground(yellow ? kNearYellow : BgrFromColour(*chosen));
+  if (yellow) m_requests.showMessage("Boja pozadine Zuta? Aman Bre!!!", this);
   paintColourCaption();
 }
 

@@ -15,7 +15,8 @@ class QPushButton;
 namespace zemrik {
 
 class ClickLabel;
-class Desktop;
+class GameSession;
+class WindowRequests;
 
 class BackDialog : public QDialog {
   Q_OBJECT
@@ -26,7 +27,7 @@ class BackDialog : public QDialog {
   // user cancels. The platform's colour chooser unless a test sets its own.
   using ColourChooser = std::function<std::optional<QColor>(const QColor& current)>;
 
-  explicit BackDialog(Desktop& desktop);
+  BackDialog(GameSession& session, WindowRequests& requests);
 
   void setColourChooser(ColourChooser chooser) { m_chooseColour = std::move(chooser); }
 
@@ -60,7 +61,8 @@ class BackDialog : public QDialog {
   void paintFrames();
   void paintColourCaption();
 
-  Desktop& m_desktop;
+  GameSession& m_session;
+  WindowRequests& m_requests;
   ColourChooser m_chooseColour;
   std::array<ClickLabel*, kPlaces> m_backs{};
   std::array<QLabel*, kPlaces> m_frames{};

@@ -9,25 +9,18 @@
 #include <QScreen>
 
 #include "ui/art/card_art.h"
-#include "ui/desktop/desktop.h"
-#include "ui/base/platform.h"
-#include "ui/desktop/system_info.h"
+#include "ui/base/colours.h"
+#include "ui/base/fonts.h"
+#include "ui/base/widgets.h"
+#include "ui/docking/window_frames.h"
+#include "ui/base/system_info.h"
+#include "ui/game/window_requests.h"
 
 namespace zemrik {
 
-bool AskYesNo(QWidget* over, const QString& text, bool yesIsDefault) {
-  QMessageBox box(QMessageBox::Question, QString::fromLatin1(kAppTitle), text, QMessageBox::NoButton, over);
-  QPushButton* yes = box.addButton(QStringLiteral("DA"), QMessageBox::YesRole);
-  QPushButton* no = box.addButton(QStringLiteral("NE"), QMessageBox::NoRole);
-  box.setDefaultButton(yesIsDefault ? yes : no);
-  box.setEscapeButton(no);
-  box.exec();
-  return box.clickedButton() == yes;
-}
-
-ExitDialog::ExitDialog(Desktop& desktop)
+ExitDialog::ExitDialog(WindowRequests& requests)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_desktop(desktop) {
+      m_requests(requests) {
   setObjectName("CancloseF");
   setWindowTitle("IZLAZ IZ IGRE ?");
   setModal(true);
@@ -43,19 +36,19 @@ ExitDialog::ExitDialog(Desktop& desktop)
   m_hover = std::make_unique<HoverGroup>(std::vector<FlatButton*>{m_yes, m_no});
   connect(m_yes, &ClickLabel::clicked, this, [this] { done(kResultOk); });
   connect(m_no, &ClickLabel::clicked, this, [this] { done(kResultCancel); });
-  PaintBackground(this, m_desktop.background());
+  PaintBackground(this, m_requests.background());
 }
 
 void ExitDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   CentreOnScreen(this);
-  PaintBackground(this, m_desktop.background());
+  PaintBackground(this, m_requests.background());
 }
 
 void ExitDialog::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    PaintBackground(this, m_desktop.background());
+    PaintBackground(this, m_requests.background());
   }
 }
 
@@ -73,10 +66,10 @@ void ExitDialog::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-AboutBox::AboutBox(Desktop& desktop)
+AboutBox::AboutBox(WindowRequests& requests)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
-      m_desktop(desktop) {
+      m_requests(requests) {
   setObjectName("about_form");
   setWindowTitle("O Zemriku");
   setModal(true);
@@ -140,7 +133,7 @@ AboutBox::AboutBox(Desktop& desktop)
   ok->setFont(ArialPt(10, true));
   ok->setColours(kClYellow, kClYellow);
   connect(ok, &ClickLabel::clicked, this, [this] { done(kResultOk); });
-  PaintBackground(this, m_desktop.background());
+  PaintBackground(this, m_requests.background());
   showMemory();
 }
 
@@ -154,7 +147,7 @@ void AboutBox::showMemory() {
 }
 
 void AboutBox::activate() {
-  PaintBackground(this, m_desktop.background());
+  PaintBackground(this, m_requests.background());
   showMemory();
 }
 

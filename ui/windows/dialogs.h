@@ -6,24 +6,20 @@
 #include <QWidget>
 #include <memory>
 
-#include "ui/base/platform.h"
+#include "ui/base/widgets.h"
 
 class QLabel;
 
 namespace zemrik {
 
-class Desktop;
 class FlatButton;
-
-// A question with "DA" and "NE" over `over`, captioned with the game's
-// title; Esc answers "NE". True for "DA".
-bool AskYesNo(QWidget* over, const QString& text, bool yesIsDefault);
+class WindowRequests;
 
 // "IZLAZ IZ IGRE ?": only "DA" (result 1) lets the program end.
 class ExitDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit ExitDialog(Desktop& desktop);
+  explicit ExitDialog(WindowRequests& requests);
   FlatButton* yesButton() const { return m_yes; }
   FlatButton* noButton() const { return m_no; }
 
@@ -34,7 +30,7 @@ class ExitDialog : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  Desktop& m_desktop;
+  WindowRequests& m_requests;
   FlatButton* m_yes;
   FlatButton* m_no;
   std::unique_ptr<HoverGroup> m_hover;
@@ -44,7 +40,7 @@ class ExitDialog : public QDialog {
 class AboutBox : public QDialog {
   Q_OBJECT
  public:
-  explicit AboutBox(Desktop& desktop);
+  explicit AboutBox(WindowRequests& requests);
   QLabel* label(int n) const;  // Label1..Label11
 
  protected:
@@ -56,7 +52,7 @@ class AboutBox : public QDialog {
   void activate();
   void showMemory();
 
-  Desktop& m_desktop;
+  WindowRequests& m_requests;
 };
 
 // Shown only while the program starts: one picture, no border.

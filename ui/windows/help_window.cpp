@@ -10,7 +10,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "ui/base/platform.h"
+#include "ui/base/messages.h"
 
 namespace zemrik {
 

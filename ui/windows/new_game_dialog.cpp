@@ -9,8 +9,13 @@
 #include <QSlider>
 
 #include "ui/art/card_art.h"
-#include "ui/desktop/desktop.h"
-#include "ui/base/platform.h"
+#include "ui/base/colours.h"
+#include "ui/base/fonts.h"
+#include "ui/base/locale_text.h"
+#include "ui/base/widgets.h"
+#include "ui/docking/window_frames.h"
+#include "ui/game/game_session.h"
+#include "ui/game/window_requests.h"
 
 namespace zemrik {
 
@@ -27,9 +32,10 @@ QGroupBox* MakeGroup(QWidget* parent, const char* name, const char* caption, QRe
 
 }  // namespace
 
-NewGameDialog::NewGameDialog(Desktop& desktop)
+NewGameDialog::NewGameDialog(GameSession& session, WindowRequests& requests)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_desktop(desktop) {
+      m_session(session),
+      m_requests(requests) {
   setObjectName("Form3");
   setWindowTitle("Zemrik te pita");
   setModal(true);
@@ -77,7 +83,7 @@ NewGameDialog::NewGameDialog(Desktop& desktop)
   radio(5)->setChecked(true);
   radio(7)->setChecked(true);
   connect(radio(6), &QRadioButton::toggled, this,
-          [this](bool on) { m_desktop.engine().SetGeniusSelected(on); });
+          [this](bool on) { m_session.setGeniusSelected(on); });
   connect(radio(8), &QRadioButton::toggled, this, [this](bool on) {
     if (on) showPreview();
   });
@@ -138,7 +144,7 @@ NewGameDialog::NewGameDialog(Desktop& desktop)
   connect(m_ok, &ClickLabel::clicked, this, [this] { done(kResultOk); });
   connect(m_cancel, &ClickLabel::clicked, this, [this] { done(kResultCancel); });
 
-  PaintBackground(this, m_desktop.background());
+  PaintBackground(this, m_requests.background());
   // The preview is drawn at the first showing, not before.
 }
 
@@ -172,7 +178,7 @@ void NewGameDialog::showPreview() {
 }
 
 void NewGameDialog::activate() {
-  PaintBackground(this, m_desktop.background());
+  PaintBackground(this, m_requests.background());
   m_trackBar->setFocus();
   m_label5->setText(ShortestDecimal(m_trackBar->value() / 1000.0, QLocale()));
   showPreview();

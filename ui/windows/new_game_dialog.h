@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-#include "ui/base/platform.h"
+#include "ui/base/widgets.h"
 
 #include "play/events.h"
 
@@ -20,13 +20,14 @@ class QSlider;
 namespace zemrik {
 
 class ClickLabel;
-class Desktop;
+class GameSession;
+class WindowRequests;
 class FlatButton;
 
 class NewGameDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit NewGameDialog(Desktop& desktop);
+  NewGameDialog(GameSession& session, WindowRequests& requests);
 
   void setQuestion(const QString& question);
   NewGameOptions options() const;
@@ -51,7 +52,8 @@ class NewGameDialog : public QDialog {
   void showPreview();
   void boldOnly(QRadioButton* hot);
 
-  Desktop& m_desktop;
+  GameSession& m_session;
+  WindowRequests& m_requests;
   std::array<QRadioButton*, 8> m_radios{};
   std::array<QGroupBox*, 4> m_groups{};
   QLabel* m_question = nullptr;

@@ -6,9 +6,12 @@
 #include <QLineEdit>
 #include <QScreen>
 
-#include "ui/desktop/desktop.h"
-#include "ui/base/platform.h"
-#include "ui/windows/toolbar_window.h"
+#include "ui/base/colours.h"
+#include "ui/base/fonts.h"
+#include "ui/base/widgets.h"
+#include "ui/docking/window_frames.h"
+#include "ui/game/game_session.h"
+#include "ui/game/window_requests.h"
 
 namespace zemrik {
 
@@ -46,10 +49,11 @@ QWidget* MakeRule(QWidget* parent, QRect geometry) {
 
 }  // namespace
 
-ScoreWindow::ScoreWindow(Desktop& desktop)
+ScoreWindow::ScoreWindow(GameSession& session, WindowRequests& requests)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
-      m_desktop(desktop) {
+      m_session(session),
+      m_requests(requests) {
   setObjectName("racun_form");
   setWindowTitle("Rezultat");
   SetClientSize(this, kClientWidth, kClientHeight);
@@ -111,7 +115,8 @@ ScoreWindow::ScoreWindow(Desktop& desktop)
   MakeRule(this, QRect(69, 11, 3, 174));
   MakeRule(this, QRect(16, 163, 111, 3));
 
-  PaintBackground(this, m_desktop.background());
+  PaintBackground(this, m_requests.background());
+  connect(&m_session, &GameSession::changed, this, &ScoreWindow::refresh);
 }
 
 QLabel* ScoreWindow::rowLabel(Side side, int row) const {
@@ -124,7 +129,7 @@ QWidget* ScoreWindow::tallyMark(Side side, int n) const {
 }
 
 void ScoreWindow::refresh() {
-  const ScoreSheet& sheet = m_desktop.engine().sheet();
+  const ScoreSheet& sheet = m_session.engine().sheet();
   auto text = [](std::optional<int> cell) { return cell ? QString::number(*cell) : QString(); };
   for (Side s : {Side::Covek, Side::Machina}) {
     m_names[Col(s)]->setText(QString::fromStdString(sheet.Name(s)));
@@ -138,10 +143,7 @@ void ScoreWindow::refresh() {
 }
 
 void ScoreWindow::editName(Side side) {
-  NameDialog* dialog = m_desktop.nameDialog();
-  if (!dialog) return;
-  dialog->setSide(side);
-  dialog->exec();
+  m_requests.openNameDialog(side);
   refresh();
   // Back where the name was asked for: left alone, the platform activates
   // whichever window it likes, mostly the toolbar.
@@ -155,20 +157,19 @@ void ScoreWindow::editName(Side side) {
 void ScoreWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    PaintBackground(this, m_desktop.background());
+    PaintBackground(this, m_requests.background());
   }
 }
 
 void ScoreWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
-  if (m_desktop.toolbar() && !m_desktop.shuttingDown()) {
-    m_desktop.toolbar()->sideWindowClosed(ToolbarWindow::SideWindow::Score);
-  }
+  if (!m_requests.shuttingDown()) m_requests.sideWindowClosed(SideWindow::Score);
 }
 
-NameDialog::NameDialog(Desktop& desktop)
+NameDialog::NameDialog(GameSession& session, WindowRequests& requests)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_desktop(desktop) {
+      m_session(session),
+      m_requests(requests) {
   setObjectName("Upis_Imena");
   setWindowTitle("Upis imena");
   setModal(true);
@@ -180,20 +181,19 @@ NameDialog::NameDialog(Desktop& desktop)
   m_edit->setMaxLength(ScoreSheet::kMaxNameLength);
   m_edit->setFrame(true);
   connect(m_edit, &QLineEdit::returnPressed, this, [this] {
-    m_desktop.engine().SetPlayerName(m_side, m_edit->text().toStdString());
-    m_desktop.refresh();
+    m_session.setPlayerName(m_side, m_edit->text().toStdString());
     done(kResultOk);
   });
-  PaintBackground(this, m_desktop.background());
+  PaintBackground(this, m_requests.background());
 }
 
 void NameDialog::activate() {
-  PaintBackground(this, m_desktop.background());
+  PaintBackground(this, m_requests.background());
   // Yellow text on the window's own colour.
   QPalette p = m_edit->palette();
-  p.setColor(QPalette::Base, ColourFromBgr(m_desktop.background()));
+  p.setColor(QPalette::Base, ColourFromBgr(m_requests.background()));
   p.setColor(QPalette::Text,
-             ReadableInk(ColourFromBgr(kClYellow), ColourFromBgr(m_desktop.background())));
+             ReadableInk(ColourFromBgr(kClYellow), ColourFromBgr(m_requests.background())));
   m_edit->setPalette(p);
   m_edit->clear();
   m_edit->setFocus();

@@ -14,7 +14,8 @@ class QLineEdit;
 namespace zemrik {
 
 class ClickLabel;
-class Desktop;
+class GameSession;
+class WindowRequests;
 
 class ScoreWindow : public QWidget {
   Q_OBJECT
@@ -22,7 +23,7 @@ class ScoreWindow : public QWidget {
   static constexpr int kClientWidth = 143;
   static constexpr int kClientHeight = 192;
 
-  explicit ScoreWindow(Desktop& desktop);
+  ScoreWindow(GameSession& session, WindowRequests& requests);
   void refresh();
 
   QLabel* rowLabel(Side side, int row) const;  // Label3..Label11, Label13..Label21
@@ -37,7 +38,8 @@ class ScoreWindow : public QWidget {
  private:
   void editName(Side side);
 
-  Desktop& m_desktop;
+  GameSession& m_session;
+  WindowRequests& m_requests;
   std::array<ClickLabel*, 2> m_names{};
   std::array<std::array<QLabel*, ScoreSheet::kRows>, 2> m_rows{};
   std::array<QLabel*, 2> m_sweeps{};
@@ -48,7 +50,7 @@ class ScoreWindow : public QWidget {
 class NameDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit NameDialog(Desktop& desktop);
+  NameDialog(GameSession& session, WindowRequests& requests);
   // Which side's name the next showing edits.
   void setSide(Side side) { m_side = side; }
   Side side() const { return m_side; }
@@ -62,7 +64,8 @@ class NameDialog : public QDialog {
  private:
   void activate();
 
-  Desktop& m_desktop;
+  GameSession& m_session;
+  WindowRequests& m_requests;
   QLineEdit* m_edit;
   Side m_side = Side::Covek;
 };

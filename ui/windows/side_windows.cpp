@@ -1,13 +1,12 @@
 #include "ui/windows/side_windows.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QWindow>
 
 #include "ui/art/card_art.h"
-#include "ui/desktop/desktop.h"
-#include "ui/base/platform.h"
-#include "ui/windows/toolbar_window.h"
+#include "ui/base/colours.h"
+#include "ui/base/widgets.h"
+#include "ui/game/game_session.h"
+#include "ui/game/window_requests.h"
 
 namespace zemrik {
 
@@ -26,7 +25,8 @@ constexpr std::array<QPoint, kLastTrickSlots> kLastTrickPlaces{
 
 }  // namespace
 
-PileWindow::PileWindow(Desktop& desktop) : QWidget(nullptr, kToolWindow), m_desktop(desktop) {
+PileWindow::PileWindow(GameSession& session, WindowRequests& requests)
+    : QWidget(nullptr, kToolWindow), m_session(session), m_requests(requests) {
   setObjectName("odnes_form");
   setWindowTitle("Odnesene karte");
   SetClientSize(this, kClientWidth, kClientHeight);
@@ -38,13 +38,14 @@ PileWindow::PileWindow(Desktop& desktop) : QWidget(nullptr, kToolWindow), m_desk
                        kCardSize.height());
     m_places[static_cast<std::size_t>(n - 1)] = place;
   }
-  PaintBackground(this, m_desktop.background());
+  PaintBackground(this, m_requests.background());
+  connect(&m_session, &GameSession::changed, this, &PileWindow::refresh);
 }
 
 QWidget* PileWindow::place(int n) const { return m_places[static_cast<std::size_t>(n - 1)]; }
 
 void PileWindow::refresh() {
-  const TableModel& m = m_desktop.engine().model();
+  const TableModel& m = m_session.engine().model();
   const qreal dpr = devicePixelRatioF();
   CardArt& art = CardArt::shared();
   const FaceDesign design = m.catalogue.faceDesign();
@@ -66,24 +67,23 @@ void PileWindow::refresh() {
       m_overflow[i]->raise();
     }
   }
-  setWindowTitle(QString::fromStdString(m_desktop.engine().PileCaption()));
+  setWindowTitle(QString::fromStdString(m_session.engine().PileCaption()));
 }
 
 void PileWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    PaintBackground(this, m_desktop.background());
+    PaintBackground(this, m_requests.background());
   }
 }
 
 void PileWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
-  if (m_desktop.toolbar() && !m_desktop.shuttingDown()) {
-    m_desktop.toolbar()->sideWindowClosed(ToolbarWindow::SideWindow::Pile);
-  }
+  if (!m_requests.shuttingDown()) m_requests.sideWindowClosed(SideWindow::Pile);
 }
 
-LastTrickWindow::LastTrickWindow(Desktop& desktop) : QWidget(nullptr, kToolWindow), m_desktop(desktop) {
+LastTrickWindow::LastTrickWindow(GameSession& session, WindowRequests& requests)
+    : QWidget(nullptr, kToolWindow), m_session(session), m_requests(requests) {
   setObjectName("fKomOdn");
   setWindowTitle("Poslednja ruka");
   SetClientSize(this, kClientWidth, kClientHeight);
@@ -93,13 +93,14 @@ LastTrickWindow::LastTrickWindow(Desktop& desktop) : QWidget(nullptr, kToolWindo
     place->setGeometry(QRect(kLastTrickPlaces[static_cast<std::size_t>(n - 1)], kCardSize));
     m_places[static_cast<std::size_t>(n - 1)] = place;
   }
-  PaintBackground(this, m_desktop.background());
+  PaintBackground(this, m_requests.background());
+  connect(&m_session, &GameSession::changed, this, &LastTrickWindow::refresh);
 }
 
 QWidget* LastTrickWindow::place(int n) const { return m_places[static_cast<std::size_t>(n - 1)]; }
 
 void LastTrickWindow::refresh() {
-  const TableModel& m = m_desktop.engine().model();
+  const TableModel& m = m_session.engine().model();
   const qreal dpr = devicePixelRatioF();
   CardArt& art = CardArt::shared();
   for (int n = 1; n <= kLastTrickSlots; ++n) {
@@ -109,30 +110,16 @@ void LastTrickWindow::refresh() {
   }
 }
 
-void LastTrickWindow::placeBelowScoreSheet() { m_desktop.placeLastTrickWindow(); }
-
-void LastTrickWindow::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  placeBelowScoreSheet();
-}
-
 void LastTrickWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    PaintBackground(this, m_desktop.background());
-    // Qt counts a window active while the window it is transient for is,
-    // and this one is the table's: only its own activation, the player
-    // clicking it, brings it below the score sheet; the table's leaves it
-    // where the player put it.
-    if (QGuiApplication::focusWindow() == windowHandle()) placeBelowScoreSheet();
+    PaintBackground(this, m_requests.background());
   }
 }
 
 void LastTrickWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
-  if (m_desktop.toolbar() && !m_desktop.shuttingDown()) {
-    m_desktop.toolbar()->sideWindowClosed(ToolbarWindow::SideWindow::LastTrick);
-  }
+  if (!m_requests.shuttingDown()) m_requests.sideWindowClosed(SideWindow::LastTrick);
 }
 
 }  // namespace zemrik

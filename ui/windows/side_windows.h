@@ -10,7 +10,8 @@
 namespace zemrik {
 
 class ClickLabel;
-class Desktop;
+class GameSession;
+class WindowRequests;
 
 class PileWindow : public QWidget {
   Q_OBJECT
@@ -18,7 +19,7 @@ class PileWindow : public QWidget {
   static constexpr int kClientWidth = 187;
   static constexpr int kClientHeight = 412;
 
-  explicit PileWindow(Desktop& desktop);
+  PileWindow(GameSession& session, WindowRequests& requests);
   void refresh();
   QWidget* place(int n) const;  // 1..49
 
@@ -27,7 +28,8 @@ class PileWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  Desktop& m_desktop;
+  GameSession& m_session;
+  WindowRequests& m_requests;
   std::array<ClickLabel*, kPileSlots> m_places{};
   // Cards beyond the 49th place, shown one over the other on the last place.
   std::vector<ClickLabel*> m_overflow;
@@ -39,19 +41,17 @@ class LastTrickWindow : public QWidget {
   static constexpr int kClientWidth = 143;
   static constexpr int kClientHeight = 164;
 
-  explicit LastTrickWindow(Desktop& desktop);
+  LastTrickWindow(GameSession& session, WindowRequests& requests);
   void refresh();
   QWidget* place(int n) const;  // 1..6
 
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
-  void placeBelowScoreSheet();
-
-  Desktop& m_desktop;
+  GameSession& m_session;
+  WindowRequests& m_requests;
   std::array<ClickLabel*, kLastTrickSlots> m_places{};
 };
 

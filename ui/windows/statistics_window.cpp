@@ -9,12 +9,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "ui/desktop/desktop.h"
-#include "ui/windows/dialogs.h"
-#include "ui/desktop/game_keeper.h"
-#include "ui/base/platform.h"
-#include "ui/windows/score_window.h"
-#include "ui/windows/toolbar_window.h"
+#include "ui/base/messages.h"
 
 namespace zemrik {
 
@@ -30,10 +25,9 @@ QString Fixed(double value) { return QString::number(value, 'f', 1); }
 
 }  // namespace
 
-StatisticsWindow::StatisticsWindow(Desktop& desktop, GameKeeper& keeper)
+StatisticsWindow::StatisticsWindow(StatisticsStore& store)
     : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint),
-      m_desktop(desktop),
-      m_keeper(keeper) {
+      m_store(store) {
   setObjectName("Statistika");
   setWindowTitle(QStringLiteral("Statistika"));
   setAccessibleName(QStringLiteral("Statistika"));
@@ -75,7 +69,6 @@ StatisticsWindow::StatisticsWindow(Desktop& desktop, GameKeeper& keeper)
   m_open->setShortcutContext(Qt::ApplicationShortcut);
   connect(m_open, &QAction::triggered, this, &StatisticsWindow::open);
   addAction(m_open);
-  connect(&m_keeper, &GameKeeper::statisticsChanged, this, &StatisticsWindow::fill);
   fill();
   // The whole table in view, no scrolling: it is small.
   m_table->resizeColumnsToContents();
@@ -88,8 +81,8 @@ StatisticsWindow::StatisticsWindow(Desktop& desktop, GameKeeper& keeper)
   adjustSize();
 }
 
-void StatisticsWindow::installOpeners() {
-  for (QWidget* w : {static_cast<QWidget*>(m_desktop.toolbar()), static_cast<QWidget*>(m_desktop.scoreWindow())}) {
+void StatisticsWindow::installOpeners(const std::vector<QWidget*>& windows) {
+  for (QWidget* w : windows) {
     if (!w) continue;
     w->addAction(m_open);
     w->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -97,7 +90,7 @@ void StatisticsWindow::installOpeners() {
 }
 
 void StatisticsWindow::fill() {
-  const Statistics& s = m_keeper.statistics();
+  const Statistics& s = m_store.statistics();
   for (int r = 0; r < static_cast<int>(std::size(kLevels)); ++r) {
     const LevelStatistics& l = s.Of(kLevels[r]);
     const bool finished = l.won + l.lost > 0;
@@ -131,7 +124,7 @@ void StatisticsWindow::open() {
 
 void StatisticsWindow::reset() {
   if (!m_confirm(QStringLiteral("Da li zaista zelite da obrisete statistiku svih nivoa?"))) return;
-  m_keeper.resetStatistics();
+  m_store.resetStatistics();
   fill();
 }
 

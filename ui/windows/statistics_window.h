@@ -6,6 +6,9 @@
 
 #include <QWidget>
 #include <functional>
+#include <vector>
+
+#include "scoring/statistics.h"
 
 class QAction;
 class QPushButton;
@@ -13,19 +16,26 @@ class QTableWidget;
 
 namespace zemrik {
 
-class Desktop;
-class GameKeeper;
-
 inline constexpr Qt::Key kStatisticsKey = Qt::Key_F9;
+
+// The record the window shows and empties, kept wherever its keeper keeps
+// it; the keeper calls fill() when it changes.
+class StatisticsStore {
+ public:
+  virtual ~StatisticsStore() = default;
+  virtual const Statistics& statistics() const = 0;
+  // False (and a message) when the emptied record could not be written.
+  virtual bool resetStatistics() = 0;
+};
 
 class StatisticsWindow : public QWidget {
   Q_OBJECT
  public:
-  StatisticsWindow(Desktop& desktop, GameKeeper& keeper);
+  explicit StatisticsWindow(StatisticsStore& store);
 
-  // Adds "Statistika" (and its key) to the context menus of the toolbar and
-  // the score sheet.
-  void installOpeners();
+  // Adds "Statistika" (and its key) to the context menus of `windows` (the
+  // toolbar and the score sheet).
+  void installOpeners(const std::vector<QWidget*>& windows);
   QAction* openAction() const { return m_open; }
 
   QTableWidget* table() const { return m_table; }
@@ -42,8 +52,7 @@ class StatisticsWindow : public QWidget {
  private:
   void reset();
 
-  Desktop& m_desktop;
-  GameKeeper& m_keeper;
+  StatisticsStore& m_store;
   QTableWidget* m_table = nullptr;
   QPushButton* m_reset = nullptr;
   QPushButton* m_close = nullptr;

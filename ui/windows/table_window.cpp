@@ -1,13 +1,14 @@
 #include "ui/windows/table_window.h"
 
 #include <QCloseEvent>
-#include <QMoveEvent>
 #include <QPushButton>
 
 #include "ui/art/card_art.h"
-#include "ui/desktop/desktop.h"
-#include "ui/base/platform.h"
-#include "ui/windows/side_windows.h"
+#include "ui/base/colours.h"
+#include "ui/base/fonts.h"
+#include "ui/base/widgets.h"
+#include "ui/game/game_session.h"
+#include "ui/game/window_requests.h"
 
 namespace zemrik {
 
@@ -30,19 +31,17 @@ QRect CardRect(Point p) { return QRect(p.left, p.top, kCardSize.width(), kCardSi
 
 }  // namespace
 
-TableWindow::TableWindow(Desktop& desktop)
+TableWindow::TableWindow(GameSession& session, WindowRequests& requests)
     // Only a minimise box: closing the table brings warnings, never an end.
     // A normal window, since window managers offer no minimising to tool
     // windows.
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowMinimizeButtonHint),
-      m_desktop(desktop) {
+      m_session(session),
+      m_requests(requests) {
   setObjectName("Form1");
   setWindowTitle("Zemrik");
   SetClientSize(this, kClientWidth, kClientHeight);
-
-  GameEngine& engine = m_desktop.engine();
-  auto afterEvent = [this] { m_desktop.refresh(); };
 
   // Markers lie beneath their cards: only a 2-pixel frame shows around each.
   m_markers.resize(kMaxTableSlots);
@@ -54,10 +53,8 @@ TableWindow::TableWindow(Desktop& desktop)
     ClickLabel* slot = new ClickLabel(this);
     slot->setObjectName(QString("talon%1").arg(k));
     m_table[static_cast<std::size_t>(k - 1)] = slot;
-    connect(slot, &ClickLabel::pressed, this, [&engine, afterEvent, k](Qt::MouseButton) {
-      engine.ToggleSelection(k);
-      afterEvent();
-    });
+    connect(slot, &ClickLabel::pressed, this,
+            [this, k](Qt::MouseButton) { m_session.toggleSelection(k); });
     if (k > kTableSlots) {
       marker->hide();
       slot->hide();
@@ -83,10 +80,7 @@ TableWindow::TableWindow(Desktop& desktop)
   SetTextColour(m_label1, kClYellow);
   m_label1->setCursor(Qt::PointingHandCursor);
   for (ClickLabel* deal : {m_label1, m_spil2}) {
-    connect(deal, &ClickLabel::clicked, this, [&engine, afterEvent] {
-      engine.Label1Click();
-      afterEvent();
-    });
+    connect(deal, &ClickLabel::clicked, this, [this] { m_session.deal(); });
   }
 
   // Each later card of a hand lies over the one before it: a fan.
@@ -100,19 +94,13 @@ TableWindow::TableWindow(Desktop& desktop)
     h->setObjectName(QString("covek%1").arg(k));
     h->setCursor(Qt::PointingHandCursor);
     m_human[static_cast<std::size_t>(k - 1)] = h;
-    connect(h, &ClickLabel::clicked, this, [&engine, afterEvent, k] {
-      engine.PlayHumanCard(k);
-      afterEvent();
-    });
+    connect(h, &ClickLabel::clicked, this, [this, k] { m_session.playHumanCard(k); });
   }
 
   m_button2 = new QPushButton("Otvori karte", this);
   m_button2->setObjectName("Button2");
   m_button2->setGeometry(QRect(kButton2Hidden, QSize(81, 33)));
-  connect(m_button2, &QPushButton::clicked, this, [&engine, afterEvent] {
-    engine.Button2Click();
-    afterEvent();
-  });
+  connect(m_button2, &QPushButton::clicked, this, [this] { m_session.openCards(); });
 
   // The deck gets its back a second after start-up, once the event loop runs.
   m_merac1.setObjectName("Merac1");
@@ -122,12 +110,12 @@ TableWindow::TableWindow(Desktop& desktop)
 
   applyBackground();
   refresh();
+  connect(&m_session, &GameSession::changed, this, &TableWindow::refresh);
 }
 
 void TableWindow::Merac1Timer() {
   m_merac1.stop();
-  m_desktop.engine().Merac1Timer();
-  m_desktop.refresh();
+  m_session.startUpTimer();
 }
 
 QRect TableWindow::tableSlotRect(int k, int overflowCards) const {
@@ -138,12 +126,12 @@ QRect TableWindow::tableSlotRect(int k, int overflowCards) const {
 }
 
 void TableWindow::applyBackground() {
-  PaintBackground(this, m_desktop.background());
+  PaintBackground(this, m_requests.background());
   refresh();
 }
 
 void TableWindow::refresh() {
-  const GameEngine& engine = m_desktop.engine();
+  const GameEngine& engine = m_session.engine();
   const TableModel& m = engine.model();
   const qreal dpr = devicePixelRatioF();
   CardArt& art = CardArt::shared();
@@ -206,47 +194,25 @@ void TableWindow::refresh() {
 }
 
 void TableWindow::closeEvent(QCloseEvent* event) {
-  if (m_desktop.shuttingDown()) {
+  if (m_requests.shuttingDown()) {
     event->accept();
     return;
   }
   // The table is left only through the toolbar's "Izlaz".
   event->ignore();
-  m_desktop.engine().FormCloseQuery();
-  // The background dialog offers the second set of backs from now on.
-  if (m_desktop.engine().revealMode()) {
-    CardArt::shared().prepare(CardArt::Set::SecondBacks, devicePixelRatioF());
-  }
-  m_desktop.refresh();
+  m_session.act([this](GameEngine& engine) {
+    engine.FormCloseQuery();
+    // The background dialog offers the second set of backs from now on.
+    if (engine.revealMode()) CardArt::shared().prepare(CardArt::Set::SecondBacks, devicePixelRatioF());
+  });
 }
 
 void TableWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange) m_desktop.tableStateChanged();
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    PaintBackground(this, m_desktop.background());
-    m_desktop.engine().ApplyPendingClears();
-    m_desktop.refresh();
+    PaintBackground(this, m_requests.background());
+    m_session.activateTable();
   }
-}
-
-void TableWindow::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  m_desktop.tableMoved();
-  // Right after the table is shown, a move is the window manager placing it,
-  // not the player dragging it: a last-trick window opened meanwhile stands
-  // below where the score sheet was before it found its place.
-  constexpr qint64 kPlacingMs = 1000;
-  QWidget* last = m_desktop.lastTrickWindow();
-  if (event->spontaneous() && m_shown.isValid() && m_shown.elapsed() < kPlacingMs && last &&
-      last->isVisible()) {
-    m_desktop.placeLastTrickWindow();
-  }
-}
-
-void TableWindow::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!event->spontaneous()) m_shown.start();
 }
 
 }  // namespace zemrik

@@ -2,7 +2,6 @@
 // The table window: the two hands, the table with its markers, the deck and
 // "Podeli". It shows the engine's state and forwards clicks; it holds no rule.
 
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -15,7 +14,8 @@ class QPushButton;
 namespace zemrik {
 
 class ClickLabel;
-class Desktop;
+class GameSession;
+class WindowRequests;
 
 class TableWindow : public QWidget {
   Q_OBJECT
@@ -23,7 +23,7 @@ class TableWindow : public QWidget {
   static constexpr int kClientWidth = 408;
   static constexpr int kClientHeight = 447;
 
-  explicit TableWindow(Desktop& desktop);
+  TableWindow(GameSession& session, WindowRequests& requests);
 
   void refresh();
   // Applies the background colour to the window and the unselected markers.
@@ -37,14 +37,13 @@ class TableWindow : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   void Merac1Timer();
   QRect tableSlotRect(int k, int overflowCards) const;
 
-  Desktop& m_desktop;
+  GameSession& m_session;
+  WindowRequests& m_requests;
   std::array<ClickLabel*, kHandSize> m_human{};
   std::array<ClickLabel*, kHandSize> m_machine{};
   std::vector<ClickLabel*> m_table;  // designed slots, then overflow
@@ -54,7 +53,6 @@ class TableWindow : public QWidget {
   ClickLabel* m_label1 = nullptr;
   QPushButton* m_button2 = nullptr;
   QTimer m_merac1;
-  QElapsedTimer m_shown;  // since the game last showed the window
 };
 
 }  // namespace zemrik

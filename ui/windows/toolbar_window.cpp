@@ -8,17 +8,12 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "ui/windows/back_dialog.h"
 #include "ui/art/card_art.h"
-#include "ui/desktop/desktop.h"
-#include "ui/windows/dialogs.h"
-#include "ui/windows/help_window.h"
-#include "ui/windows/new_game_dialog.h"
-#include "ui/base/platform.h"
-#include "ui/windows/score_window.h"
+#include "ui/base/colours.h"
+#include "ui/base/fonts.h"
+#include "ui/base/widgets.h"
 #include "ui/files/settings_file.h"
-#include "ui/windows/side_windows.h"
-#include "ui/windows/table_window.h"
+#include "ui/game/game_session.h"
 
 namespace zemrik {
 
@@ -54,11 +49,12 @@ constexpr std::array<Toggle, 3> kToggles{{
 
 }  // namespace
 
-ToolbarWindow::ToolbarWindow(Desktop& desktop)
+ToolbarWindow::ToolbarWindow(GameSession& session, WindowRequests& requests)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      m_desktop(desktop) {
+      m_session(session),
+      m_requests(requests) {
   setObjectName("glavni_form");
   setWindowTitle(kAppTitle);
   setWindowIcon(appIcon());
@@ -70,10 +66,10 @@ ToolbarWindow::ToolbarWindow(Desktop& desktop)
 
   // The one persisted setting, read before any other window exists so that
   // each of them starts in the stored colour.
-  const SettingsLoad loaded = LoadSettingsFile(m_desktop.settingsPath());
-  m_desktop.setBackground(loaded.colour);
+  const SettingsLoad loaded = LoadSettingsFile(m_requests.settingsPath());
+  m_requests.setBackground(loaded.colour);
   if (loaded.unread) m_unreadColour = loaded.colour;
-  if (loaded.error) m_desktop.showError(*loaded.error, this);
+  if (loaded.error) m_requests.showError(*loaded.error, this);
 
   for (QRect panel : {QRect(1, 0, 441, 70), QRect(445, 0, 120, 70)}) {
     QFrame* bevel = new QFrame(this);
@@ -121,30 +117,12 @@ ToolbarWindow::ToolbarWindow(Desktop& desktop)
   m_checkBox2 = new QCheckBox("Rezultat", this);
   m_checkBox2->setObjectName("CheckBox2");
   m_checkBox2->hide();
-  connect(m_checkBox1, &QCheckBox::toggled, this, [this](bool checked) {
-    PileWindow* pile = m_desktop.pileWindow();
-    if (!pile) return;
-    if (checked) {
-      m_desktop.placePileWindow();
-      pile->show();
-      m_desktop.refresh();
-    } else {
-      pile->hide();
-    }
-  });
-  connect(m_checkBox2, &QCheckBox::toggled, this, [this](bool checked) {
-    ScoreWindow* score = m_desktop.scoreWindow();
-    if (!score) return;
-    if (checked) {
-      m_desktop.placeScoreWindow();
-      score->show();
-      m_desktop.refresh();
-    } else {
-      score->hide();
-    }
-  });
+  connect(m_checkBox1, &QCheckBox::toggled, this,
+          [this](bool checked) { m_requests.showSideWindow(SideWindow::Pile, checked); });
+  connect(m_checkBox2, &QCheckBox::toggled, this,
+          [this](bool checked) { m_requests.showSideWindow(SideWindow::Score, checked); });
 
-  PaintBackground(this, m_desktop.background());
+  PaintBackground(this, m_requests.background());
 }
 
 FlatButton* ToolbarWindow::button(int n) const {
@@ -166,7 +144,7 @@ void ToolbarWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() != QEvent::ActivationChange) return;
   if (isActiveWindow()) {
-    PaintBackground(this, m_desktop.background());
+    PaintBackground(this, m_requests.background());
   } else {
     m_hover->hot(nullptr);
   }
@@ -179,8 +157,8 @@ void ToolbarWindow::enableToggles() {
 void ToolbarWindow::toggleClicked(int n, bool down) {
   switch (n) {
     case 6:
-      if (down && m_desktop.newGameDialog() && m_desktop.newGameDialog()->geniusSelected()) {
-        m_desktop.showMessage("Geniji ne gledaju odnesene karte!!!!", this);
+      if (down && m_session.started() && m_session.engine().geniusSelected()) {
+        m_requests.showMessage("Geniji ne gledaju odnesene karte!!!!", this);
       }
       m_checkBox1->setChecked(down);
       break;
@@ -188,14 +166,7 @@ void ToolbarWindow::toggleClicked(int n, bool down) {
       m_checkBox2->setChecked(down);
       break;
     case 8:
-      if (LastTrickWindow* w = m_desktop.lastTrickWindow()) {
-        if (down) {
-          w->show();
-          m_desktop.refresh();
-        } else {
-          w->close();
-        }
-      }
+      m_requests.showSideWindow(SideWindow::LastTrick, down);
       break;
     default:
       break;
@@ -218,42 +189,13 @@ void ToolbarWindow::sideWindowClosed(SideWindow which) {
   }
 }
 
-void ToolbarWindow::SpeedButton1Click() {
-  NewGameDialog* dialog = m_desktop.newGameDialog();
-  TableWindow* table = m_desktop.tableWindow();
-  if (!dialog || !table) return;
-  GameEngine& engine = m_desktop.engine();
-  dialog->setQuestion(engine.model().DealNumber > 0 ? "Nova igra ?" : "Ko igra prvi ?");
-  if (dialog->exec() != kResultOk) return;
+void ToolbarWindow::SpeedButton1Click() { m_requests.openNewGame(); }
 
-  engine.NewGame(dialog->options());
-  table->show();
-  table->raise();
-  table->activateWindow();
-  // The activation empties the sheet and the pile; a platform that does not
-  // activate the window on request must not keep the old game's scores.
-  table->applyBackground();
-  engine.ApplyPendingClears();
-  enableToggles();
-  m_desktop.refresh();
-}
+void ToolbarWindow::SpeedButton4Click() { m_requests.openBackDialog(); }
 
-void ToolbarWindow::SpeedButton4Click() {
-  if (BackDialog* dialog = m_desktop.backDialog()) {
-    dialog->exec();
-    m_desktop.refresh();
-  }
-}
+void ToolbarWindow::SpeedButton3Click() { m_requests.showHelp(); }
 
-void ToolbarWindow::SpeedButton3Click() {
-  ShowHelpContents(
-      this, [this](const QString& text) { m_desktop.showMessage(text, this); },
-      [this](QWidget* help) { m_desktop.placeHelpWindow(help); });
-}
-
-void ToolbarWindow::SpeedButton2Click() {
-  if (AboutBox* about = m_desktop.aboutBox()) about->exec();
-}
+void ToolbarWindow::SpeedButton2Click() { m_requests.showAbout(); }
 
 void ToolbarWindow::drawPictures() {
   const qreal dpr = devicePixelRatioF();
@@ -272,22 +214,21 @@ bool ToolbarWindow::event(QEvent* event) {
 }
 
 void ToolbarWindow::closeEvent(QCloseEvent* event) {
-  if (m_desktop.shuttingDown()) {
+  if (m_requests.shuttingDown()) {
     event->accept();
     return;
   }
-  ExitDialog* confirm = m_desktop.exitDialog();
-  if (!confirm || confirm->exec() != kResultOk) {
+  if (!m_requests.confirmExit()) {
     event->ignore();
     return;
   }
   // A file that could not be read may hold the player's colour: the
   // default does not replace it, only a colour chosen in this run.
-  if (m_unreadColour != m_desktop.background()) {
-    const SettingsSave saved = SaveSettingsFile(m_desktop.settingsPath(), m_desktop.background());
-    if (!saved.ok) m_desktop.showError(saved.error);
+  if (m_unreadColour != m_requests.background()) {
+    const SettingsSave saved = SaveSettingsFile(m_requests.settingsPath(), m_requests.background());
+    if (!saved.ok) m_requests.showError(saved.error);
   }
-  m_desktop.setShuttingDown();
+  m_requests.setShuttingDown();
   event->accept();
   QCoreApplication::quit();
 }

@@ -10,14 +10,16 @@
 #include <memory>
 #include <optional>
 
-#include "ui/base/platform.h"
+#include "ui/base/colours.h"
+#include "ui/base/widgets.h"
+#include "ui/game/window_requests.h"
 
 class QCheckBox;
 class QToolButton;
 
 namespace zemrik {
 
-class Desktop;
+class GameSession;
 class FlatButton;
 class ClickLabel;
 
@@ -27,9 +29,7 @@ class ToolbarWindow : public QWidget {
   static constexpr int kClientWidth = 567;
   static constexpr int kClientHeight = 70;
 
-  enum class SideWindow { Pile, Score, LastTrick };
-
-  explicit ToolbarWindow(Desktop& desktop);
+  ToolbarWindow(GameSession& session, WindowRequests& requests);
 
   FlatButton* button(int n) const;   // SpeedButton1..SpeedButton5
   QToolButton* toggle(int n) const;  // SpeedButton6..SpeedButton8
@@ -57,7 +57,8 @@ class ToolbarWindow : public QWidget {
   // The five pictures at the window's present pixel ratio.
   void drawPictures();
 
-  Desktop& m_desktop;
+  GameSession& m_session;
+  WindowRequests& m_requests;
   // The colour start-up fell back to because an existing settings file
   // could not be read; written at exit only when it is no longer the colour.
   std::optional<std::int32_t> m_unreadColour;

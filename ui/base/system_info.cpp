@@ -1,4 +1,4 @@
-#include "ui/desktop/system_info.h"
+#include "ui/base/system_info.h"
 
 #include <QFile>
 #include <QSysInfo>
