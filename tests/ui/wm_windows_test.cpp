@@ -70,6 +70,22 @@ bool WindowManagerRunning() {
   return !check.empty() && check[0] != XCB_WINDOW_NONE;
 }
 
+// Brings a minimised window back the way a task bar does: by asking the
+// window manager to activate it (_NET_ACTIVE_WINDOW, from a pager).
+void RestoreAsTaskBar(QWidget* w) {
+  xcb_client_message_event_t e{};
+  e.response_type = XCB_CLIENT_MESSAGE;
+  e.format = 32;
+  e.window = Window(w);
+  e.type = Atom("_NET_ACTIVE_WINDOW");
+  e.data.data32[0] = 2;
+  e.data.data32[1] = XCB_CURRENT_TIME;
+  xcb_send_event(Connection(), 0, Root(),
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&e));
+  xcb_flush(Connection());
+}
+
 bool Viewable(xcb_window_t window) {
   xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(
       Connection(), xcb_get_window_attributes(Connection(), window), nullptr);
@@ -716,9 +732,9 @@ void WmWindowsTest::sideWindowsMinimisedWithTheTable() {
   for (int n : {6, 7}) h.toolbar()->toggle(n)->click();
   QVERIFY(WaitSettled({table, pile, score}));
 
-  // Restored only once Qt too has heard that the window manager minimised
-  // it: a restore asked before that is taken for one of a normal window and
-  // does nothing, which no player's click can do.
+  // Restored as a task bar restores it (Qt's own showNormal() from inside
+  // the program was seen to leave the window iconic under openbox on a
+  // loaded machine), once the window manager has minimised it and Qt knows.
   table->showMinimized();
   QVERIFY(WaitUntilSteady([&] { return !Viewable(Window(table)) && table->isMinimized(); }));
   QVERIFY(WaitUntilSteady([&] { return !Viewable(Window(pile)) && !Viewable(Window(score)); }));
@@ -726,7 +742,7 @@ void WmWindowsTest::sideWindowsMinimisedWithTheTable() {
   QVERIFY(h.toolbar()->toggle(6)->isChecked());
   QVERIFY(h.toolbar()->toggle(7)->isChecked());
 
-  table->showNormal();
+  RestoreAsTaskBar(table);
   QVERIFY(WaitSettled({table, pile, score}));
   QVERIFY(!last->isVisible());
   // Back beside the table, top-aligned with it. (On a loaded machine the
@@ -746,7 +762,7 @@ void WmWindowsTest::sideWindowsMinimisedWithTheTable() {
   QVERIFY(WaitUntilSteady(
       [&] { return !Viewable(Window(table)) && !Viewable(Window(score)) && table->isMinimized(); }));
   h.toolbar()->toggle(7)->click();
-  table->showNormal();
+  RestoreAsTaskBar(table);
   QVERIFY(WaitSettled({table, pile}));
   QVERIFY(WaitUntilSteady([&] { return !Viewable(Window(score)); }));
   QVERIFY(!score->isVisible());
