@@ -72,7 +72,22 @@ bool WindowManagerRunning() {
 
 // Brings a minimised window back the way a task bar does: by asking the
 // window manager to activate it (_NET_ACTIVE_WINDOW, from a pager).
-void RestoreAsTaskBar(QWidget* w) {
+void SendActivate(QWidget* w);
+bool Viewable(xcb_window_t window);
+
+// The restore, and once more should the window manager not have mapped the
+// window within a few seconds: openbox on Debian 13, on a loaded machine, has
+// been seen to leave it iconic after the first request, as a player who
+// clicks the task bar entry twice would find.
+bool RestoreAsTaskBar(QWidget* w) {
+  SendActivate(w);
+  if (QTest::qWaitFor([w] { return Viewable(Window(w)); }, 5000)) return true;
+  qWarning("the window manager left the window iconic: asked once more");
+  SendActivate(w);
+  return QTest::qWaitFor([w] { return Viewable(Window(w)); }, kWaitMs);
+}
+
+void SendActivate(QWidget* w) {
   xcb_client_message_event_t e{};
   e.response_type = XCB_CLIENT_MESSAGE;
   e.format = 32;
@@ -742,7 +757,7 @@ void WmWindowsTest::sideWindowsMinimisedWithTheTable() {
   QVERIFY(h.toolbar()->toggle(6)->isChecked());
   QVERIFY(h.toolbar()->toggle(7)->isChecked());
 
-  RestoreAsTaskBar(table);
+  QVERIFY(RestoreAsTaskBar(table));
   QVERIFY(WaitSettled({table, pile, score}));
   QVERIFY(!last->isVisible());
   // Back beside the table, top-aligned with it. (On a loaded machine the
@@ -762,7 +777,7 @@ void WmWindowsTest::sideWindowsMinimisedWithTheTable() {
   QVERIFY(WaitUntilSteady(
       [&] { return !Viewable(Window(table)) && !Viewable(Window(score)) && table->isMinimized(); }));
   h.toolbar()->toggle(7)->click();
-  RestoreAsTaskBar(table);
+  QVERIFY(RestoreAsTaskBar(table));
   QVERIFY(WaitSettled({table, pile}));
   QVERIFY(WaitUntilSteady([&] { return !Viewable(Window(score)); }));
   QVERIFY(!score->isVisible());
