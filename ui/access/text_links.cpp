@@ -161,8 +161,7 @@ QAccessibleInterface* ViewportFactory(const QString&, QObject* object) {
 TextLinks::TextLinks(QTextBrowser* browser) : QObject(browser), m_browser(browser) {
   setObjectName(QLatin1String(kLinksName));
   connect(browser, &QTextEdit::textChanged, this, &TextLinks::collect);
-  // Sent before the browser tells of its caret: the focus is back on the
-  // text when the screen reader hears the caret moved.
+  // A move of the caret takes it off the link.
   connect(browser, &QTextEdit::cursorPositionChanged, this, &TextLinks::followCursor);
   browser->installEventFilter(this);
   collect();
@@ -206,7 +205,11 @@ void TextLinks::collect() {
           m_links.last().href == format.anchorHref()) {
         m_links.last().end += fragment.length();
       } else {
-        m_links.append({fragment.position(), fragment.position() + fragment.length(), format.anchorHref()});
+        Link link;
+        link.start = fragment.position();
+        link.end = link.start + fragment.length();
+        link.href = format.anchorHref();
+        m_links.append(link);
       }
     }
   }
@@ -250,14 +253,18 @@ void TextLinks::followCursor() {
     }
   }
   if (at == m_focused) return;
-  const bool wasOnLink = m_focused >= 0;
+  const int left = m_focused;
   m_focused = at;
-  if (!QAccessible::isActive() || !m_browser->hasFocus()) return;
-  if (at >= 0) {
-    QAccessibleEvent event(QAccessible::accessibleInterface(m_links.at(at).id), QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
-  } else if (wasOnLink) {
-    QAccessibleEvent event(m_browser, QAccessible::Focus);
+  if (!QAccessible::isActive()) return;
+  // The focused state of the link alone, not a focus event: that would take
+  // the focus off the text on the bus, and a screen reader would pass over
+  // the text's caret moves until the focus came back, and then speak the
+  // text's name instead of its line.
+  QAccessible::State changed;
+  changed.focused = true;
+  for (const int i : {left, at}) {
+    if (i < 0) continue;
+    QAccessibleStateChangeEvent event(QAccessible::accessibleInterface(m_links.at(i).id), changed);
     QAccessible::updateAccessibility(&event);
   }
 }
