@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPointer>
@@ -11,12 +12,33 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
+#include <vector>
 
 namespace zemrik {
 
 namespace {
 
 constexpr char kLinksName[] = "zemrik_text_links";
+// Ample for a screen reader that is not busy (Orca takes the focus in within
+// a tenth of a second); short enough not to feel like a stuck key.
+constexpr int kHandOver = 300;
+
+bool MovesCaret(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      return true;
+    default:
+      return false;
+  }
+}
 
 struct Link {
   int start = 0;
@@ -47,10 +69,16 @@ class TextLinks : public QObject {
   void collect();
   void drop();
   void followCursor();
+  void focusText();
+  void deliverHeld();
 
   QTextBrowser* m_browser;
   QList<Link> m_links;
   int m_focused = -1;
+  // A key that moves the caret off a link, and those after it, held for
+  // the screen reader to follow the focus first.
+  std::vector<std::unique_ptr<QKeyEvent>> m_held;
+  bool m_delivering = false;
 };
 
 // A link has no QObject: the accessibility cache knows it by its id alone.
@@ -168,19 +196,48 @@ TextLinks::TextLinks(QTextBrowser* browser) : QObject(browser), m_browser(browse
 }
 
 bool TextLinks::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_browser) {
-    if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      // Tab moves the browser's link selection without a signal; look at
-      // it once the key is done.
-      if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-        QTimer::singleShot(0, this, &TextLinks::followCursor);
-      }
-    } else if (event->type() == QEvent::FocusOut) {
-      m_focused = -1;
+  if (watched != m_browser) return false;
+  if (event->type() == QEvent::FocusOut) {
+    m_focused = -1;
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return false;
+  auto* press = static_cast<QKeyEvent*>(event);
+  // Keys that come while one is held wait behind it, in their order.
+  if (!m_delivering && !m_held.empty()) {
+    m_held.emplace_back(press->clone());
+    return true;
+  }
+  const int key = press->key();
+  if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+    // Tab moves the browser's link selection without a signal; look at it
+    // once the key is done.
+    QTimer::singleShot(0, this, &TextLinks::followCursor);
+  } else if (m_focused >= 0 && MovesCaret(key)) {
+    // Off a link the text takes the focus back before the caret moves. A
+    // screen reader handles events a moment after they come; told of the
+    // focus after the caret has moved, it takes the caret's new place as
+    // presented with the focus and reads only the text's name, not the line
+    // the caret came to. So the key waits until it has taken the focus in.
+    focusText();
+    if (!m_delivering && QAccessible::isActive()) {
+      m_held.emplace_back(press->clone());
+      QTimer::singleShot(kHandOver, this, &TextLinks::deliverHeld);
+      return true;
     }
   }
   return false;
+}
+
+void TextLinks::deliverHeld() {
+  std::vector<std::unique_ptr<QKeyEvent>> held;
+  held.swap(m_held);
+  m_delivering = true;
+  for (const std::unique_ptr<QKeyEvent>& press : held) {
+    if (!m_browser->hasFocus()) break;  // the window closed or was left meanwhile
+    QCoreApplication::sendEvent(m_browser, press.get());
+  }
+  m_delivering = false;
 }
 
 void TextLinks::drop() {
@@ -253,20 +310,21 @@ void TextLinks::followCursor() {
     }
   }
   if (at == m_focused) return;
-  const int left = m_focused;
-  m_focused = at;
-  if (!QAccessible::isActive()) return;
-  // The focused state of the link alone, not a focus event: that would take
-  // the focus off the text on the bus, and a screen reader would pass over
-  // the text's caret moves until the focus came back, and then speak the
-  // text's name instead of its line.
-  QAccessible::State changed;
-  changed.focused = true;
-  for (const int i : {left, at}) {
-    if (i < 0) continue;
-    QAccessibleStateChangeEvent event(QAccessible::accessibleInterface(m_links.at(i).id), changed);
-    QAccessible::updateAccessibility(&event);
+  if (at < 0) {
+    focusText();
+    return;
   }
+  m_focused = at;
+  if (!QAccessible::isActive() || !m_browser->hasFocus()) return;
+  QAccessibleEvent event(QAccessible::accessibleInterface(m_links.at(at).id), QAccessible::Focus);
+  QAccessible::updateAccessibility(&event);
+}
+
+void TextLinks::focusText() {
+  m_focused = -1;
+  if (!QAccessible::isActive() || !m_browser->hasFocus()) return;
+  QAccessibleEvent event(m_browser, QAccessible::Focus);
+  QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace

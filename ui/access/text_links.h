@@ -3,9 +3,10 @@
 // the text of a QTextBrowser line by line, but its links are only formatted
 // text to assistive technology: Tab selects one and tells it nothing. Here
 // each link becomes an object of its own, role "link", named by its text and
-// listed under the browser's viewport. Tab to a link tells the screen
-// reader that the link is focused; a move of the caret after it is the
-// text's again, whose line the screen reader then reads.
+// listed under the browser's viewport. Tab to a link gives it the screen
+// reader's focus; a key that moves the caret off it gives the focus back to
+// the text and then, a moment later, moves the caret, so that the screen
+// reader reads the line the caret comes to.
 
 class QTextBrowser;
 
