@@ -20,9 +20,10 @@ namespace zemrik {
 namespace {
 
 constexpr char kLinksName[] = "zemrik_text_links";
-// Ample for a screen reader that is not busy (Orca takes the focus in within
-// a tenth of a second); short enough not to feel like a stuck key.
-constexpr int kHandOver = 300;
+// Orca, on a quiet machine, has taken the focus in about a tenth of a second
+// after the key; on a busy one it took more than 0.3 s. The wait is hidden
+// behind the speech of the focus, which takes longer.
+constexpr int kHandOver = 800;
 
 bool MovesCaret(int key) {
   switch (key) {
