@@ -9,7 +9,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include "model/card_names.h"
@@ -169,6 +172,7 @@ class KeyboardTest : public QObject {
   void backDialogByKeys();
   void exitAndAboutByKeys();
   void toolbarWindowsAndNamesByKeys();
+  void helpLinksForAScreenReader();
   void keyMapFitsSerbianLayoutsAndTheHelpFile();
 };
 
@@ -1058,6 +1062,104 @@ void KeyboardTest::toolbarWindowsAndNamesByKeys() {
   QVERIFY(Press(Qt::Key_Escape));
   QTRY_VERIFY(!help || !help->isVisible());
   QDir::setCurrent(oldCurrent);
+}
+
+void KeyboardTest::helpLinksForAScreenReader() {
+  Harness h;
+  QTemporaryDir helpDir;
+  QVERIFY(QFile::copy(ZEMRIK_HELP_SOURCE, helpDir.filePath("zemrik.hlp")));
+  const QString oldCurrent = QDir::currentPath();
+  QDir::setCurrent(helpDir.path());
+  const auto restore = qScopeGuard([&oldCurrent] { QDir::setCurrent(oldCurrent); });
+  // The links as the file writes them, in order: their targets and texts.
+  QFile file(ZEMRIK_HELP_SOURCE);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QStringList targets;
+  QStringList texts;
+  const QRegularExpression anchor(R"re(<a href="([^"]+)">([^<]+)</a>)re");
+  for (const QRegularExpressionMatch& m : anchor.globalMatch(QString::fromUtf8(file.readAll()))) {
+    targets << m.captured(1);
+    texts << m.captured(2).simplified();
+  }
+  QVERIFY(texts.size() >= 3);
+
+  ToolbarWindow* toolbar = h.toolbar();
+  QVERIFY(MakeActive(toolbar));
+  QVERIFY(TabTo(toolbar->button(3)));
+  QVERIFY(Press(Qt::Key_Space));
+  QWidget* help = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == "help_window" && w->isVisible()) help = w;
+  }
+  QVERIFY2(help, qPrintable(h.messages.join("; ")));
+  QVERIFY(MakeActive(help));
+  auto* browser = help->findChild<QTextBrowser*>("help_browser");
+  QVERIFY(browser);
+  QCOMPARE(Focus(), browser);
+
+  // Every link an object of its own under the text's viewport, named by
+  // its text, inside the window.
+  QAccessibleInterface* viewport = Iface(browser->viewport());
+  QCOMPARE(viewport->childCount(), texts.size());
+  const QRect shown(browser->viewport()->mapToGlobal(QPoint(0, 0)), browser->viewport()->size());
+  QList<QAccessibleInterface*> links;
+  for (int i = 0; i < viewport->childCount(); ++i) {
+    QAccessibleInterface* link = viewport->child(i);
+    QVERIFY(link && link->isValid());
+    QCOMPARE(link->role(), QAccessible::Link);
+    QCOMPARE(link->text(QAccessible::Name), texts.at(i));
+    QCOMPARE(link->parent(), viewport);
+    QCOMPARE(viewport->indexOfChild(link), i);
+    QVERIFY(link->state().focusable);
+    links << link;
+  }
+  QVERIFY(shown.contains(links.first()->rect()));
+  QVERIFY(!links.first()->rect().isEmpty());
+  QVERIFY(!links.first()->state().offscreen);
+  QCOMPARE(viewport->childAt(links.at(1)->rect().center().x(), links.at(1)->rect().center().y()), links.at(1));
+
+  // Tab and Shift+Tab walk the links; the one reached has the focus, the
+  // others not; a caret move leaves the links for the text, and Tab from
+  // there starts again at the first link, as Qt's browser does.
+  const auto focusedLinks = [&links] {
+    QList<int> focused;
+    for (int i = 0; i < links.size(); ++i) {
+      if (links.at(i)->state().focused) focused << i;
+    }
+    return focused;
+  };
+  QVERIFY(focusedLinks().isEmpty());
+  struct Step {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    QList<int> focused;
+  };
+  for (const Step& step : {Step{Qt::Key_Tab, Qt::NoModifier, {0}}, Step{Qt::Key_Tab, Qt::NoModifier, {1}},
+                           Step{Qt::Key_Tab, Qt::ShiftModifier, {0}}, Step{Qt::Key_Down, Qt::NoModifier, {}},
+                           Step{Qt::Key_Tab, Qt::NoModifier, {0}}}) {
+    QVERIFY(Press(step.key, step.modifiers));
+    QTRY_COMPARE(focusedLinks(), step.focused);
+    QCOMPARE(Focus(), browser);
+    if (!step.focused.isEmpty()) QCOMPARE(browser->textCursor().selectedText(), texts.at(step.focused.first()));
+  }
+
+  // Pressing a link, as a screen reader does, goes to its section.
+  const int last = static_cast<int>(links.size()) - 1;
+  QVERIFY(targets.at(last).startsWith('#'));
+  QCOMPARE(browser->verticalScrollBar()->value(), 0);
+  QAccessibleActionInterface* action = links.at(last)->actionInterface();
+  QVERIFY(action);
+  QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+  action->doAction(QAccessibleActionInterface::pressAction());
+  QTRY_VERIFY(browser->verticalScrollBar()->value() > 0);
+  QVERIFY(links.first()->state().offscreen);
+
+  // A new text, new links; the old ones are gone.
+  const QAccessible::Id old = QAccessible::uniqueId(links.first());
+  browser->setHtml(R"(<p>Vidi <a href="#dole">dole</a>.</p><p><a name="dole"></a>Dole.</p>)");
+  QVERIFY(!QAccessible::accessibleInterface(old));
+  QCOMPARE(viewport->childCount(), 1);
+  QCOMPARE(viewport->child(0)->text(QAccessible::Name), QString("dole"));
 }
 
 void KeyboardTest::keyMapFitsSerbianLayoutsAndTheHelpFile() {

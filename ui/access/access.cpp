@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QDialog>
+#include <QEvent>
 #include <QFocusFrame>
 #include <QHash>
 #include <QMenu>
@@ -167,6 +168,34 @@ void Send(QWidget* w, QAccessible::Event type) {
   QAccessible::updateAccessibility(&event);
 }
 
+// Replaces the interfaces of a window and its widgets by new ones, so that
+// they go out under new names on the bus: the old window is announced gone,
+// the new one added, and a screen reader asks the new one for its states
+// and children instead of trusting what it learnt of the old.
+void Renew(QWidget* window) {
+  if (!QAccessible::isActive()) return;
+  Send(window, QAccessible::ObjectDestroyed);
+  QList<QWidget*> widgets = window->findChildren<QWidget*>();
+  widgets.prepend(window);
+  for (QWidget* w : widgets) {
+    if (w->window() != window) continue;  // a window of its own is renewed by its own show
+    if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w)) {
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    }
+  }
+  Send(window, QAccessible::ObjectCreated);
+}
+
+class ShowWatcher : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // Qt sends Show once the window and its widgets are visible, and tells
+    // the bridge of the showing just after.
+    if (event->type() == QEvent::Show && watched->isWidgetType()) Renew(static_cast<QWidget*>(watched));
+    return false;
+  }
+};
+
 }  // namespace
 
 void Describe(QWidget* widget, Describer describe, Activator activate) {
@@ -202,6 +231,11 @@ void ForgetWindow(QWidget* window) {
   for (const QWidget* w : widgets) {
     if (w == window || w->window() == window) Forget(const_cast<QWidget*>(w));
   }
+}
+
+void RenewWhenShown(QWidget* window) {
+  static ShowWatcher* watcher = new ShowWatcher;
+  window->installEventFilter(watcher);
 }
 
 QString SpokenName(CardId id) { return QString::fromStdString(CardNameSr(id)); }

@@ -64,6 +64,14 @@ AccessInfo CurrentAccessInfo(const QWidget* widget);
 // PublishAccessChanges is not to send them again.
 void MarkPublished(QWidget* widget);
 
+// A screen reader keeps what it once learnt of an object. Of a window it
+// asked about while the window was hidden it keeps "not visible" after the
+// window shows, for Qt tells it only that the window is showing now, and
+// then finds nothing in it to read. From now on, each time `window` shows,
+// the window and every widget in it are handed to the screen reader as new
+// objects, which it asks about afresh.
+void RenewWhenShown(QWidget* window);
+
 // Sends the accessibility events for every widget described here whose
 // name, states or presence in the tree changed since the last call. Does
 // nothing while no assistive technology listens.

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTextBrowser>
 #include <QToolButton>
 
 #include "ui/access/access.h"
@@ -23,6 +24,7 @@
 #include "ui/windows/score_window.h"
 #include "ui/windows/side_windows.h"
 #include "ui/access/table_keys.h"
+#include "ui/access/text_links.h"
 #include "ui/windows/table_window.h"
 #include "ui/windows/toolbar_window.h"
 
@@ -268,6 +270,7 @@ void KeyboardAccess::setUpScoreSheet() {
     for (int n = 1; n <= ScoreSheet::kTallyMarks; ++n) HideAlways(score->tallyMark(side, n));
   }
   HideDecoration(score);
+  RenewWhenShown(score);
 }
 
 void KeyboardAccess::setUpPiles() {
@@ -288,6 +291,8 @@ void KeyboardAccess::setUpPiles() {
     });
     HideWhen(last->place(n), [&engine, index] { return engine.model().lastTrick[index] == 0; });
   }
+  RenewWhenShown(pile);
+  RenewWhenShown(last);
 }
 
 void KeyboardAccess::describePileOverflow() {
@@ -347,6 +352,13 @@ bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::Show:
       if (watched == m_windows.backDialog) focusBackInUse();
+      // The help window is made when first asked for; its links are
+      // described as it shows.
+      if (watched->objectName() == QLatin1String("help_window")) {
+        if (auto* browser = watched->findChild<QTextBrowser*>(QStringLiteral("help_browser"))) {
+          DescribeLinks(browser);
+        }
+      }
       break;
     case QEvent::FocusIn:
       if (auto* radio = qobject_cast<QRadioButton*>(watched)) {
