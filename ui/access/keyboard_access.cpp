@@ -20,6 +20,7 @@
 #include "ui/windows/dialogs.h"
 #include "ui/access/focus_frame.h"
 #include "ui/windows/new_game_dialog.h"
+#include "ui/base/locale_text.h"
 #include "ui/base/widgets.h"
 #include "ui/windows/score_window.h"
 #include "ui/windows/side_windows.h"
