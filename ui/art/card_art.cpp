@@ -366,8 +366,10 @@ std::vector<std::shared_ptr<CardArt::Job>> CardArt::jobsOf(const QString& name, 
       if (std::find(jobs.begin(), jobs.end(), owner) == jobs.end()) jobs.push_back(owner);
       continue;
     }
+    // By path: a back's deck is a copy of the face deck it shares a file with.
+    const QLatin1String path(card.source.deck->path);
     auto job = std::find_if(own.begin(), own.end(),
-                            [&card](const auto& j) { return j->deck == card.source.deck; });
+                            [&path](const auto& j) { return QLatin1String(j->deck->path) == path; });
     if (job == own.end()) {
       own.push_back(std::make_shared<Job>());
       own.back()->deck = card.source.deck;
