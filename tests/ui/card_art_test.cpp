@@ -6,10 +6,13 @@
 #include <QStandardPaths>
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 #include <QSet>
 #include <QtEndian>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -329,6 +332,34 @@ class CardArtTest : public QObject {
     QVERIFY(failures > 1);
     art.setDrawFaultForTesting({});
     art.releaseBackground();
+  }
+
+  // The program may end while the worker draws a set: the end waits for
+  // the picture in hand, not for the rest of the set, and what was kept on
+  // disk reads back as the picture drawn anew.
+  void endingWhileTheWorkerDrawsStopsItSoon() {
+    std::atomic<int> drawnOnWorker{0};
+    QSemaphore firstDrawn;
+    {
+      testing::Watchdog guard("the end of a CardArt whose worker is drawing");
+      CardArt art(systemDecks(), cacheDir());
+      art.setDrawFaultForTesting([&](const QString&, bool onWorker) {
+        if (!onWorker || drawnOnWorker++ > 0) return;
+        firstDrawn.release();
+        // Long enough for the window thread to be in the destructor.
+        QThread::msleep(300);
+      });
+      art.prepare(CardArt::Set::Table, 1, FaceDesign::Spil2);
+      QVERIFY(firstDrawn.tryAcquire(1, 30000));
+    }
+    QVERIFY2(drawnOnWorker.load() < 10, qPrintable(QString::number(drawnOnWorker.load())));
+    CardArt again(systemDecks(), cacheDir());
+    CardArt direct(systemDecks(), QString());
+    for (CardId id = 1; id <= kDeckSize; ++id) {
+      QCOMPARE(again.face(id, FaceDesign::Spil2, 1).toImage(), direct.face(id, FaceDesign::Spil2, 1).toImage());
+    }
+    QCOMPARE(again.back(kDefaultCardBack, 1).toImage(), direct.back(kDefaultCardBack, 1).toImage());
+    QVERIFY(again.counts().readFromDisk > 0);
   }
 
   // A back not yet drawn is queued, not drawn, and is there once the

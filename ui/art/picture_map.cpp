@@ -4,10 +4,6 @@
 
 namespace zemrik {
 
-quint64 PictureMap::quickKey(Kind kind, int which, int design, qreal dpr) {
-  return quint64(kind) | quint64(which) << 8 | quint64(design) << 16 | quint64(qRound(dpr * 1000)) << 24;
-}
-
 QPixmap PictureMap::find(const QString& key) {
   if (const auto it = m_pixmaps.constFind(key); it != m_pixmaps.cend()) return *it;
   if (const auto it = m_waiting.find(key); it != m_waiting.end()) {

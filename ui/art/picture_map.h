@@ -17,7 +17,9 @@ class PictureMap {
  public:
   // What kind of picture a quick key stands for.
   enum class Kind { Face = 1, Back = 2 };
-  static quint64 quickKey(Kind kind, int which, int design, qreal dpr);
+  static quint64 quickKey(Kind kind, int which, int design, qreal dpr) {
+    return quint64(kind) | quint64(which) << 8 | quint64(design) << 16 | quint64(qRound(dpr * 1000)) << 24;
+  }
 
   // The picture kept under `key`, made a pixmap when first asked for; a
   // null pixmap if there is none.
@@ -29,7 +31,11 @@ class PictureMap {
   // pixmap every later request for it gets.
   QPixmap put(const QString& key, QImage image);
 
-  QPixmap quick(quint64 quickKey) const { return m_quick.value(quickKey); }
+  // A null pixmap when none.
+  QPixmap quick(quint64 quickKey) const {
+    const auto it = m_quick.constFind(quickKey);
+    return it != m_quick.cend() ? *it : QPixmap();
+  }
   void setQuick(quint64 quickKey, const QPixmap& pixmap) { m_quick.insert(quickKey, pixmap); }
 
  private:
