@@ -143,7 +143,7 @@ QPixmap CardArt::face(CardId id, FaceDesign design, qreal dpr) {
   if (dpr <= 0) dpr = 1;
   const quint64 quick =
       PictureMap::quickKey(PictureMap::Kind::Face, id, design == FaceDesign::Spil1 ? 1 : 2, dpr);
-  if (QPixmap picture = m_map.quick(quick); !picture.isNull()) return picture;
+  if (const QPixmap* picture = m_map.quick(quick)) return *picture;
   const QPixmap picture = deckPicture(cardRequest(DeckCatalogue::face(id, design), kCardSize, dpr),
                                       setName(Set::Table, dpr, design), setCards(Set::Table, dpr, design));
   m_map.setQuick(quick, picture);
@@ -154,7 +154,7 @@ QPixmap CardArt::back(int back, qreal dpr) {
   if (back < 1 || back > kCardBacks) return {};
   if (dpr <= 0) dpr = 1;
   const quint64 quick = PictureMap::quickKey(PictureMap::Kind::Back, back, 0, dpr);
-  if (QPixmap picture = m_map.quick(quick); !picture.isNull()) return picture;
+  if (const QPixmap* picture = m_map.quick(quick)) return *picture;
   // The default back is shown with the table, the others in the dialog.
   const Set set = back == kDefaultCardBack ? Set::Table : back <= 8 ? Set::FirstBacks : Set::SecondBacks;
   const QPixmap picture = deckPicture(cardRequest(DeckCatalogue::back(back), kCardSize, dpr),
@@ -167,7 +167,7 @@ QPixmap CardArt::backIfReady(int back, qreal dpr) {
   if (back < 1 || back > kCardBacks) return {};
   if (dpr <= 0) dpr = 1;
   const quint64 quick = PictureMap::quickKey(PictureMap::Kind::Back, back, 0, dpr);
-  if (QPixmap picture = m_map.quick(quick); !picture.isNull()) return picture;
+  if (const QPixmap* picture = m_map.quick(quick)) return *picture;
   CardRequest card = cardRequest(DeckCatalogue::back(back), kCardSize, dpr);
   assignKey(card);
   QPixmap picture = m_map.find(card.key);

@@ -31,10 +31,10 @@ class PictureMap {
   // pixmap every later request for it gets.
   QPixmap put(const QString& key, QImage image);
 
-  // A null pixmap when none.
-  QPixmap quick(quint64 quickKey) const {
+  // The pixmap kept under `quickKey`, or none.
+  const QPixmap* quick(quint64 quickKey) const {
     const auto it = m_quick.constFind(quickKey);
-    return it != m_quick.cend() ? *it : QPixmap();
+    return it != m_quick.cend() ? &*it : nullptr;
   }
   void setQuick(quint64 quickKey, const QPixmap& pixmap) { m_quick.insert(quickKey, pixmap); }
 
