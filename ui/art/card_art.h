@@ -18,7 +18,6 @@
 // still in preparation waits for it, and one that asks for a set not yet
 // started renders it itself.
 
-#include <QFuture>
 #include <QHash>
 #include <QIcon>
 #include <QImage>
