@@ -6,10 +6,13 @@
 #include <QStandardPaths>
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 #include <QSet>
 #include <QtEndian>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -18,6 +21,8 @@
 #include "play/game_engine.h"
 #include "tests/ui/watchdog.h"
 #include "ui/art/card_art.h"
+#include "ui/art/card_renderer.h"
+#include "ui/art/deck_catalogue.h"
 #include "ui/art/picture_cache.h"
 #include "ui/art/picture_key.h"
 
@@ -158,6 +163,102 @@ class CardArtTest : public QObject {
     shifted.source = base.source + "|" + base.element;
     shifted.element.clear();
     QVERIFY(shifted.text() != base.text());
+    // A field added to PictureKey belongs in the table above: this stops
+    // compiling as soon as the key has a field more or less.
+    [[maybe_unused]] const auto& [what, source, element, look, drawingVersion, renderer, fonts, pixels,
+                                  ratio] = base;
+  }
+
+  // What a card picture looks like is decided by its deck file, its
+  // element, whether it is a back and in which ink, its size and its ratio:
+  // a change of any one alone gives another key.
+  void everyLookOfACardHasItsOwnKey() {
+    DeckStamp stamp;
+    stamp.path = "/usr/share/carddecks/svg-standard/standard.svgz";
+    stamp.size = 1000;
+    stamp.modified = 2000;
+    stamp.changed = 3000;
+    stamp.text = stamp.path + "|1000|2000|3000";
+    CardRequest base;
+    base.source = DeckCatalogue::back(4);  // the classic deck's pattern in one ink
+    base.logical = kCardSize;
+    base.dpr = 1;
+    const PictureKey baseKey = CardPictureKey(base, stamp);
+    QCOMPARE(baseKey.drawingVersion, kPictureDrawingVersion);
+    QCOMPARE(baseKey.renderer, RendererIdentity());
+    QCOMPARE(baseKey.pixels, QSize(72, 101));
+
+    using Change = std::function<void(CardRequest&, DeckStamp&)>;
+    const std::vector<std::pair<const char*, Change>> changes{
+        {"deck file replaced", [](CardRequest&, DeckStamp& s) { s.text = s.path + "|1000|2000|3001"; }},
+        {"deck not found", [](CardRequest&, DeckStamp& s) { s = DeckStamp{}; }},
+        {"another deck file",
+         [](CardRequest&, DeckStamp& s) { s.text = "/usr/share/carddecks/svg-gm-paris/paris.svgz|1000|2000|3000"; }},
+        {"another missing deck",
+         [](CardRequest& c, DeckStamp& s) {
+           s = DeckStamp{};
+           c.source.deck = DeckCatalogue::back(1).deck;
+         }},
+        {"element", [](CardRequest& c, DeckStamp&) { c.source.element = "1_club"; }},
+        {"a face, not a back",
+         [](CardRequest& c, DeckStamp&) {
+           c.source.back = 0;
+           c.source.face = 1;
+         }},
+        {"ink", [](CardRequest& c, DeckStamp&) { c.source.ink = DeckCatalogue::back(12).ink; }},
+        {"the deck's own colours", [](CardRequest& c, DeckStamp&) { c.source.ink = QColor(); }},
+        {"size", [](CardRequest& c, DeckStamp&) { c.logical = kButtonCardSize; }},
+        {"ratio, same pixels",
+         [](CardRequest& c, DeckStamp&) {
+           c.logical = QSize(144, 202);
+           c.dpr = 0.5;
+         }},
+        {"ratio", [](CardRequest& c, DeckStamp&) { c.dpr = 1.0000001; }},
+    };
+    QSet<QString> keys{baseKey.text()};
+    for (const auto& [what, change] : changes) {
+      CardRequest card = base;
+      DeckStamp changed = stamp;
+      change(card, changed);
+      const QString key = CardPictureKey(card, changed).text();
+      QVERIFY2(!keys.contains(key), what);
+      keys.insert(key);
+    }
+  }
+
+  // Over every picture of every set, two cards share a key exactly when
+  // they are drawn from the same element of the same deck in the same way.
+  void setsShareKeysOnlyForTheSamePicture() {
+    DeckCatalogue catalogue(systemDecks());
+    QHash<QString, QString> lookOfKey;
+    QHash<QString, QString> keyOfLook;
+    for (const qreal dpr : {qreal(1), qreal(2)}) {
+      std::vector<CardRequest> all = DeckCatalogue::startCards(dpr);
+      for (const FaceDesign design : {FaceDesign::Spil1, FaceDesign::Spil2}) {
+        for (CardRequest& c : DeckCatalogue::tableCards(design, dpr)) all.push_back(std::move(c));
+      }
+      for (const int first : {1, 9}) {
+        for (CardRequest& c : DeckCatalogue::backCards(first, dpr)) all.push_back(std::move(c));
+      }
+      for (const CardRequest& card : all) {
+        const QString look = QStringLiteral("%1 %2 back%3 %4 %5x%6@%7")
+                                 .arg(QLatin1String(card.source.deck->path), card.source.element)
+                                 .arg(card.source.back != 0)
+                                 .arg(card.source.ink.isValid() ? card.source.ink.name() : QStringLiteral("-"))
+                                 .arg(card.logical.width())
+                                 .arg(card.logical.height())
+                                 .arg(card.dpr);
+        const QString key = CardPictureKey(card, catalogue.stampOf(*card.source.deck)).text();
+        QCOMPARE(lookOfKey.value(key, look), look);
+        QCOMPARE(keyOfLook.value(look, key), key);
+        lookOfKey.insert(key, look);
+        keyOfLook.insert(look, key);
+      }
+    }
+    // At each ratio: at the table's size sixteen backs, the 52 faces of the
+    // classic deck and the 12 illustrated court cards; at the toolbar's,
+    // four faces and the default back.
+    QCOMPARE(lookOfKey.size(), 2 * (16 + 52 + 12 + 5));
   }
 
   // The keys every kind of picture is really kept under carry the drawing's
@@ -231,6 +332,34 @@ class CardArtTest : public QObject {
     QVERIFY(failures > 1);
     art.setDrawFaultForTesting({});
     art.releaseBackground();
+  }
+
+  // The program may end while the worker draws a set: the end waits for
+  // the picture in hand, not for the rest of the set, and what was kept on
+  // disk reads back as the picture drawn anew.
+  void endingWhileTheWorkerDrawsStopsItSoon() {
+    std::atomic<int> drawnOnWorker{0};
+    QSemaphore firstDrawn;
+    {
+      testing::Watchdog guard("the end of a CardArt whose worker is drawing");
+      CardArt art(systemDecks(), cacheDir());
+      art.setDrawFaultForTesting([&](const QString&, bool onWorker) {
+        if (!onWorker || drawnOnWorker++ > 0) return;
+        firstDrawn.release();
+        // Long enough for the window thread to be in the destructor.
+        QThread::msleep(300);
+      });
+      art.prepare(CardArt::Set::Table, 1, FaceDesign::Spil2);
+      QVERIFY(firstDrawn.tryAcquire(1, 30000));
+    }
+    QVERIFY2(drawnOnWorker.load() < 10, qPrintable(QString::number(drawnOnWorker.load())));
+    CardArt again(systemDecks(), cacheDir());
+    CardArt direct(systemDecks(), QString());
+    for (CardId id = 1; id <= kDeckSize; ++id) {
+      QCOMPARE(again.face(id, FaceDesign::Spil2, 1).toImage(), direct.face(id, FaceDesign::Spil2, 1).toImage());
+    }
+    QCOMPARE(again.back(kDefaultCardBack, 1).toImage(), direct.back(kDefaultCardBack, 1).toImage());
+    QVERIFY(again.counts().readFromDisk > 0);
   }
 
   // A back not yet drawn is queued, not drawn, and is there once the

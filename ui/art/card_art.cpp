@@ -3,23 +3,15 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
-#include <QFont>
-#include <QIcon>
-#include <QLinearGradient>
-#include <QLoggingCategory>
-#include <QPainter>
-#include <QPainterPath>
-#include <QRadialGradient>
+#include <QFuture>
 #include <QStandardPaths>
 #include <QSvgRenderer>
-#include <QtMath>
+#include <QtConcurrent/qtconcurrenttask.h>
+#include <QtDebug>
 #include <algorithm>
-#include <array>
-#include <cmath>
-#include <utility>
+#include <climits>
+#include <exception>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -34,332 +26,61 @@ static void initCardArtResources() { Q_INIT_RESOURCE(card_art); }
 
 namespace zemrik {
 
-struct DeckFile {
-  // Aisleriot names a card "heart_10", KDE's decks name it "10_heart".
-  enum class Naming { SuitRank, RankSuit };
-
-  const char* path;  // below a generic data directory
-  Naming naming;
-};
-
-// Where a deck file was found, and what tells one version of it from
-// another; a deck that was looked for and not found has an empty path.
-struct CardArt::Stamp {
-  QString path;
-  qint64 size = 0;
-  qint64 modified = 0;
-  // Also changes when a file is replaced by one of the same size whose
-  // modification time was kept.
-  qint64 changed = 0;
-
-  QString text;  // all of the above, as keys carry it
-
-  bool found() const { return !path.isEmpty(); }
-};
-
-struct CardArt::Item {
-  const DeckFile* deck = nullptr;
-  QString element;
-  QSize logical;
-  qreal dpr = 1;
-  // A back: the deck's pattern inside the outline all backs share.
-  bool framedBack = false;
-  // A back's pattern printed in this one ink on white; invalid: in the
-  // deck's own colours.
-  QColor ink;
-  Fallback fallback;
-  QString key;        // see assignKey()
-  bool keep = false;  // kept on disk: its deck was found
-};
-
-// The pictures of one set that come from one deck: what is parsed, drawn
-// and dropped in one go.
-struct CardArt::Job {
-  enum class State { Idle, Queued, Running, Done };
-  QString deckPath;
-  std::vector<Item> items;
-  State state = State::Idle;
-};
-
 namespace {
-
-using Naming = DeckFile::Naming;
-
-// Debug output (parse times) is off unless QT_LOGGING_RULES turns it on.
-Q_LOGGING_CATEGORY(lcCardArt, "zemrik.cardart", QtInfoMsg)
-
-constexpr int kDrawingVersion = kPictureDrawingVersion;
 
 // Pictures on disk that no run has used for this long are removed.
 constexpr int kPruneUnusedDays = 60;
 
-// The classic deck shows the aces to tens and the design "Spil 2". Its cards
-// are nearly 72 x 101 in shape, so they are hardly stretched.
-constexpr DeckFile kClassicDeck{"carddecks/svg-standard/standard.svgz", Naming::RankSuit};
-// The illustrated jacks, queens and kings of the design "Spil 1". A hand
-// shows only a strip about 40 pixels wide of each card but the last, so the
-// faces must carry their rank and suit in the corner: this deck has both, in
-// the top left corner, legible at 72 x 101. KDE's copy of the Dondorf deck,
-// since GNOME's was dropped from Debian 13.
-constexpr DeckFile kIllustratedDeck{"carddecks/svg-dondorf/dondorf.svgz", Naming::RankSuit};
+// Where a job stands. Not begun; drawn by the window thread right now;
+// done; or, 0 and up, drawn by the worker in the job's run of that number.
+constexpr int kIdle = -1;
+constexpr int kHere = -2;
+constexpr int kDone = -3;
 
-// Part of each deck's back cut away on each side, as a fraction of its width
-// and height: its own border, so that only the pattern shows inside the
-// outline every back shares.
-constexpr qreal kBackCrop = 0.06;
-
-// Backs 1..8 are the set the background dialog always offers, 9..16 the set
-// of the reveal mode; 8 is the default and is the classic deck's navy back
-// as drawn. The others are one family with it: four fine patterns (the
-// classic deck's, the Paris deck's ornament, the Tigullio check and the
-// Oxygen lace), each printed in one ink on white with the same share of ink
-// as the navy back, so that no back is paler, glossier or busier than the
-// rest. Every pair of pattern and ink is used once. All four decks are in
-// Debian 12 and 13 alike, and none makes the SVG parser complain.
-struct BackSource {
-  DeckFile deck;
-  QRgb ink;  // 0: the deck's own colours
-};
-constexpr DeckFile kParisDeck{"carddecks/svg-gm-paris/paris.svgz", Naming::RankSuit};
-constexpr DeckFile kCheckDeck{"aisleriot/cards/tigullio.svgz", Naming::SuitRank};
-constexpr DeckFile kLaceDeck{"carddecks/svg-oxygen-air/oxygen-air.svgz", Naming::RankSuit};
-constexpr QRgb kRed = 0xffa31d24, kGreen = 0xff1e6b3c, kBlack = 0xff262626, kMaroon = 0xff7a1f3d,
-               kBlue = 0xff1f4e9c, kBrown = 0xff6d3b17, kViolet = 0xff5b2d83, kTeal = 0xff0f6466;
-constexpr std::array<BackSource, kCardBacks> kBackSources{{
-    {kParisDeck, kRed},
-    {kCheckDeck, kGreen},
-    {kLaceDeck, kBlack},
-    {kClassicDeck, kMaroon},
-    {kParisDeck, kBlue},
-    {kCheckDeck, kBrown},
-    {kLaceDeck, kViolet},
-    {kClassicDeck, 0},  // navy, the default
-    {kParisDeck, kBlack},
-    {kCheckDeck, kBlue},
-    {kLaceDeck, kTeal},
-    {kClassicDeck, kGreen},
-    {kParisDeck, kViolet},
-    {kCheckDeck, kMaroon},
-    {kLaceDeck, kBrown},
-    {kClassicDeck, kRed},
-}};
-
-// How light an inked back is on average, 0 black to 1 white: about as light
-// as the navy default.
-constexpr qreal kBackLightness = 0.365;
-
-const QString kBackElement = QStringLiteral("back");
-
-// The toolbar's pictures: a card as tall as the button picture.
-constexpr QSize kButtonCardSize{26, 36};  // 36 * 72 / 101, rounded
-
-// Indexed by Suit (1 diamonds .. 4 clubs).
-constexpr std::array<const char*, 5> kSuitNames{"", "diamond", "spade", "heart", "club"};
-constexpr std::array<char16_t, 5> kSuitSigns{u' ', u'\u2666', u'\u2660', u'\u2665', u'\u2663'};
-
-bool isRed(Suit suit) { return suit == Suit::Diamonds || suit == Suit::Hearts; }
-
-QString rankName(int rank) {
-  switch (rank) {
-    case 11: return QStringLiteral("jack");
-    case 12: return QStringLiteral("queen");
-    case 13: return QStringLiteral("king");
-    default: return QString::number(rank);
-  }
-}
-
-QString rankLabel(int rank) {
-  switch (rank) {
-    case 1: return QStringLiteral("A");
-    case 11: return QStringLiteral("J");
-    case 12: return QStringLiteral("Q");
-    case 13: return QStringLiteral("K");
-    default: return QString::number(rank);
-  }
-}
-
-QString elementOf(const DeckFile& deck, CardId id) {
-  const QString suit = QLatin1String(kSuitNames[static_cast<std::size_t>(SuitOf(id))]);
-  const QString rank = rankName(RankOf(id));
-  return deck.naming == Naming::SuitRank ? suit + u'_' + rank : rank + u'_' + suit;
-}
-
-QSize devicePixels(QSize logical, qreal dpr) {
-  return QSize(qRound(logical.width() * dpr), qRound(logical.height() * dpr));
-}
-
-QImage blankImage(QSize logical, qreal dpr) {
-  QImage image(devicePixels(logical, dpr), QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(dpr);
-  image.fill(Qt::transparent);
-  return image;
-}
-
-QRectF cardOutline(const QRectF& rect) { return rect.adjusted(0.5, 0.5, -0.5, -0.5); }
-qreal cornerRadius(const QRectF& rect) { return rect.width() / 14.0; }
-
-void drawPlainFace(QPainter& painter, const QRectF& rect, CardId id) {
-  const Suit suit = SuitOf(id);
-  const QString sign = QChar(kSuitSigns[static_cast<std::size_t>(suit)]);
-  painter.setPen(QPen(QColor(90, 90, 90), 1.0));
-  painter.setBrush(Qt::white);
-  painter.drawRoundedRect(cardOutline(rect), cornerRadius(rect), cornerRadius(rect));
-
-  painter.setPen(isRed(suit) ? QColor(200, 0, 0) : Qt::black);
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setBold(true);
-  font.setPixelSize(qMax(6, qRound(rect.height() * 0.16)));
-  painter.setFont(font);
-  const QRectF corner(rect.left() + rect.width() * 0.06, rect.top() + rect.height() * 0.03,
-                      rect.width() * 0.3, rect.height() * 0.36);
-  painter.drawText(corner, Qt::AlignHCenter | Qt::AlignTop, rankLabel(RankOf(id)) + u'\n' + sign);
-  font.setPixelSize(qMax(8, qRound(rect.height() * 0.4)));
-  painter.setFont(font);
-  painter.drawText(rect.adjusted(0, rect.height() * 0.15, 0, 0), Qt::AlignCenter, sign);
-}
-
-// Every back has the same card: a white edge inside a grey outline with
-// rounded corners, and its own pattern in the rounded field within.
-void drawFramedBack(QPainter& painter, const QRectF& rect, qreal crop,
-                    const std::function<void(QPainter&, const QRectF&)>& pattern) {
-  painter.setPen(QPen(QColor(90, 90, 90), 1.0));
-  painter.setBrush(Qt::white);
-  painter.drawRoundedRect(cardOutline(rect), cornerRadius(rect), cornerRadius(rect));
-  const qreal edge = rect.width() * 3.5 / 72.0;
-  const QRectF field = rect.adjusted(edge, edge, -edge, -edge);
-  QPainterPath clip;
-  clip.addRoundedRect(field, cornerRadius(rect) / 2, cornerRadius(rect) / 2);
-  painter.save();
-  painter.setClipPath(clip, Qt::IntersectClip);
-  const QSizeF whole(field.width() / (1 - 2 * crop), field.height() / (1 - 2 * crop));
-  pattern(painter, QRectF(QPointF(field.center().x() - whole.width() / 2,
-                                  field.center().y() - whole.height() / 2),
-                          whole));
-  painter.restore();
-}
-
-// Without a deck each back still gets a colour and hatch of its own, so the
-// background dialog keeps sixteen choices that can be told apart.
-void drawPlainBack(QPainter& painter, const QRectF& rect, int back) {
-  static constexpr std::array<Qt::BrushStyle, 4> kHatches{
-      Qt::DiagCrossPattern, Qt::CrossPattern, Qt::BDiagPattern, Qt::Dense6Pattern};
-  drawFramedBack(painter, rect, 0, [back](QPainter& p, const QRectF& field) {
-    const QColor ground = QColor::fromHsv((back - 1) * 45 % 360, 200, back <= 8 ? 150 : 90);
-    p.fillRect(field, ground);
-    p.fillRect(field, QBrush(ground.lighter(170), kHatches[static_cast<std::size_t>(back - 1) % 4]));
-  });
-}
-
-// Prints a pattern in one ink: its grey levels, stretched to run from its
-// darkest to its lightest few percent, go from the ink to white, bent by a
-// power that gives the part of `image` inside `visible` the lightness
-// kBackLightness on average (as near as the pattern allows: a pattern of
-// two flat colours keeps its share of each).
-void printInInk(QImage& image, const QRect& visible, const QColor& ink) {
-  std::array<qint64, 256> histogram{};
-  qint64 total = 0;
-  for (int y = visible.top(); y <= visible.bottom(); ++y) {
-    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = visible.left(); x <= visible.right(); ++x) {
-      ++histogram[static_cast<std::size_t>(qGray(line[x]))];
-      ++total;
-    }
-  }
-  if (total == 0) return;
-  const qint64 tail = total / 50;
-  int low = 0;
-  for (qint64 seen = histogram[0]; low < 254 && seen < tail; seen += histogram[static_cast<std::size_t>(++low)]) {
-  }
-  int high = 255;
-  for (qint64 seen = histogram[255]; high > low + 1 && seen < tail;
-       seen += histogram[static_cast<std::size_t>(--high)]) {
-  }
-  const auto level = [low, high](int grey) {
-    return std::clamp(static_cast<qreal>(grey - low) / (high - low), qreal(0), qreal(1));
-  };
-  const qreal inkLightness = qGray(ink.rgb()) / 255.0;
-  const auto lightness = [&](qreal power) {
-    qreal sum = 0;
-    for (int grey = 0; grey < 256; ++grey) {
-      sum += histogram[static_cast<std::size_t>(grey)] * std::pow(level(grey), power);
-    }
-    return inkLightness + (1 - inkLightness) * sum / total;
-  };
-  // Lightness falls as the power grows: halve the range on a log scale.
-  qreal lowPower = 0.1, highPower = 10;
-  for (int step = 0; step < 30; ++step) {
-    const qreal middle = std::sqrt(lowPower * highPower);
-    (lightness(middle) > kBackLightness ? lowPower : highPower) = middle;
-  }
-  const qreal power = std::sqrt(lowPower * highPower);
-  std::array<QRgb, 256> colours{};
-  for (int grey = 0; grey < 256; ++grey) {
-    const qreal t = std::pow(level(grey), power);
-    colours[static_cast<std::size_t>(grey)] =
-        qRgb(qRound(ink.red() + (255 - ink.red()) * t), qRound(ink.green() + (255 - ink.green()) * t),
-             qRound(ink.blue() + (255 - ink.blue()) * t));
-  }
-  for (int y = 0; y < image.height(); ++y) {
-    QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) line[x] = colours[static_cast<std::size_t>(qGray(line[x]))];
-  }
-}
-
-QImage renderItem(QSvgRenderer* svg, const QString& element, QSize logical, qreal dpr, bool framedBack,
-                  const QColor& ink, const std::function<void(QPainter&, const QRectF&)>& fallback) {
-  QImage image = blankImage(logical, dpr);
-  QPainter painter(&image);
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                         QPainter::TextAntialiasing);
-  const QRectF rect(QPointF(0, 0), QSizeF(logical));
-  if (svg) {
-    if (framedBack && ink.isValid()) {
-      drawFramedBack(painter, rect, kBackCrop, [svg, &element, &ink, dpr](QPainter& p, const QRectF& r) {
-        // Drawn on white apart from the card, so that the levels are the
-        // pattern's alone.
-        QImage pattern(devicePixels(r.size().toSize(), dpr), QImage::Format_RGB32);
-        pattern.fill(Qt::white);
-        {
-          QPainter onPattern(&pattern);
-          onPattern.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-          svg->render(&onPattern, element, QRectF(QPointF(0, 0), QSizeF(pattern.size())));
-        }
-        const int cropX = qCeil(pattern.width() * kBackCrop), cropY = qCeil(pattern.height() * kBackCrop);
-        printInInk(pattern, pattern.rect().adjusted(cropX, cropY, -cropX, -cropY), ink);
-        p.drawImage(r, pattern);
-      });
-    } else if (framedBack) {
-      drawFramedBack(painter, rect, kBackCrop,
-                     [svg, &element](QPainter& p, const QRectF& r) { svg->render(&p, element, r); });
-    } else {
-      svg->render(&painter, element, rect);
-    }
-  } else {
-    fallback(painter, rect);
-  }
-  painter.end();
-  return image;
-}
+// The worker's order: disk writes first (each takes a moment, and makes the
+// next start a warm one), then the sets a window waits for, the latest
+// first, then the prepared sets in the order they were asked for, and the
+// tidying only when nothing else is left.
+constexpr int kWritePriority = INT_MAX;
+constexpr int kPreparePriority = 0;
+constexpr int kTidyPriority = INT_MIN;
 
 }  // namespace
+
+// The pictures of a set that come from one deck: what is parsed, drawn and
+// dropped in one go, on whichever thread gets to it first.
+struct CardArt::Job {
+  const DeckFile* deck = nullptr;
+  DeckStamp stamp;
+  std::vector<CardRequest> cards;
+  std::atomic<int> state{kIdle};
+  std::atomic<int> doneBy{-1};  // the run that drew it, when the worker did
+
+  // Window thread only.
+  QList<QFuture<Pictures>> runs;  // its turns in the worker's queue
+  bool queued = false;            // given to the worker, or kept for the end of a hold
+  bool urged = false;             // given once more, ahead of the rest
+  bool collected = false;         // its pictures are in the map
+};
 
 CardArt::CardArt()
     : CardArt(QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation),
               PictureCache::defaultDir()) {}
 
 CardArt::CardArt(QStringList dataDirs, QString cacheDir)
-    : m_dataDirs(std::move(dataDirs)), m_disk(std::move(cacheDir)), m_pruneWanted(m_disk.enabled()) {}
+    : m_catalogue(std::move(dataDirs)), m_renderer(m_catalogue), m_disk(std::move(cacheDir)) {
+  m_pruneWanted = m_disk.enabled();
+  m_pool.setMaxThreadCount(1);
+}
 
 CardArt::~CardArt() {
-  {
-    std::lock_guard lock(m_mutex);
-    m_stop = true;
-  }
-  m_changed.notify_all();
-  if (m_worker.joinable()) m_worker.join();
-  // Writes still queued (the worker was held, or the program ends at once)
-  // are cheap, and make the next start a warm one.
-  for (const auto& [key, image] : m_writes) m_disk.write(key, image);
+  // A drawing under way ends after its current picture, and jobs still
+  // queued end as they start; queued disk writes are done.
+  m_stop = true;
+  m_pool.waitForDone();
+  // Writes kept back by a hold are cheap too, and make the next start a
+  // warm one.
+  for (const auto& [key, image] : std::as_const(m_heldWrites)) m_disk.write(key, image);
 }
 
 namespace {
@@ -374,13 +95,6 @@ CardArt& CardArt::shared() {
   return *s_shared;
 }
 
-QStringList CardArt::deckFiles() {
-  QStringList files{QLatin1String(kClassicDeck.path), QLatin1String(kIllustratedDeck.path)};
-  for (const BackSource& source : kBackSources) files.append(QLatin1String(source.deck.path));
-  files.removeDuplicates();
-  return files;
-}
-
 void CardArt::resetSharedForTesting(std::unique_ptr<CardArt> art) {
   static bool routineAdded = false;
   s_shared = std::move(art);
@@ -393,63 +107,17 @@ void CardArt::resetSharedForTesting(std::unique_ptr<CardArt> art) {
 // ---------------------------------------------------------------------------
 // What the windows ask for, and the set each request belongs to.
 
-CardArt::Item CardArt::faceItem(CardId id, FaceDesign design, QSize logical, qreal dpr) const {
-  const bool court = RankOf(id) > 10;
-  const DeckFile& deck = court && design == FaceDesign::Spil1 ? kIllustratedDeck : kClassicDeck;
-  Item item;
-  item.deck = &deck;
-  item.element = elementOf(deck, id);
-  item.logical = logical;
-  item.dpr = dpr;
-  item.fallback = [id](QPainter& painter, const QRectF& rect) { drawPlainFace(painter, rect, id); };
-  return item;
+namespace {
+CardRequest cardRequest(CardSource source, QSize logical, qreal dpr) {
+  CardRequest card;
+  card.source = std::move(source);
+  card.logical = logical;
+  card.dpr = dpr;
+  return card;
 }
 
-CardArt::Item CardArt::backItem(int back, QSize logical, qreal dpr) const {
-  Item item;
-  const BackSource& source = kBackSources[static_cast<std::size_t>(back - 1)];
-  item.deck = &source.deck;
-  if (source.ink != 0) item.ink = QColor::fromRgb(source.ink);
-  item.element = kBackElement;
-  item.logical = logical;
-  item.dpr = dpr;
-  item.framedBack = true;
-  item.fallback = [back](QPainter& painter, const QRectF& rect) { drawPlainBack(painter, rect, back); };
-  return item;
-}
-
-// What the program shows before its toolbar: the toolbar's pictures and the
-// splash's fan, all from the classic deck, so the start parses one file.
-std::vector<CardArt::Item> CardArt::startItems(qreal dpr) const {
-  std::vector<Item> items;
-  for (const CardId id : {MakeCardId(1, Suit::Hearts), MakeCardId(11, Suit::Clubs),
-                          MakeCardId(13, Suit::Hearts), MakeCardId(12, Suit::Spades)}) {
-    items.push_back(faceItem(id, FaceDesign::Spil2, kButtonCardSize, dpr));
-  }
-  items.push_back(backItem(kDefaultCardBack, kButtonCardSize, dpr));
-  for (const CardId id : {MakeCardId(1, Suit::Spades), MakeCardId(13, Suit::Hearts),
-                          MakeCardId(12, Suit::Diamonds), MakeCardId(11, Suit::Clubs)}) {
-    items.push_back(faceItem(id, FaceDesign::Spil2, kCardSize, dpr));
-  }
-  return items;
-}
-
-// What a game shows: the default back, every face of the design, and both
-// previews of the new-game dialog.
-std::vector<CardArt::Item> CardArt::tableItems(FaceDesign design, qreal dpr) const {
-  std::vector<Item> items;
-  items.push_back(backItem(kDefaultCardBack, kCardSize, dpr));
-  for (CardId id = 1; id <= kDeckSize; ++id) items.push_back(faceItem(id, design, kCardSize, dpr));
-  const FaceDesign other = design == FaceDesign::Spil1 ? FaceDesign::Spil2 : FaceDesign::Spil1;
-  items.push_back(faceItem(MakeCardId(13, Suit::Clubs), other, kCardSize, dpr));
-  return items;
-}
-
-std::vector<CardArt::Item> CardArt::backItems(int first, qreal dpr) const {
-  std::vector<Item> items;
-  for (int back = first; back < first + 8; ++back) items.push_back(backItem(back, kCardSize, dpr));
-  return items;
-}
+QString startSetName(qreal dpr) { return QStringLiteral("start@%1").arg(dpr); }
+}  // namespace
 
 QString CardArt::setName(Set set, qreal dpr, FaceDesign design) const {
   switch (set) {
@@ -461,108 +129,85 @@ QString CardArt::setName(Set set, qreal dpr, FaceDesign design) const {
   return {};
 }
 
-namespace {
-// The windows ask for the same few cards after every event: a number, not
-// a text, finds a picture already handed out.
-quint64 quickKey(int kind, int which, int design, qreal dpr) {
-  return quint64(kind) | quint64(which) << 8 | quint64(design) << 16 | quint64(qRound(dpr * 1000)) << 24;
+CardArt::CardList CardArt::setCards(Set set, qreal dpr, FaceDesign design) const {
+  switch (set) {
+    case Set::Table: return [design, dpr] { return DeckCatalogue::tableCards(design, dpr); };
+    case Set::FirstBacks: return [dpr] { return DeckCatalogue::backCards(1, dpr); };
+    case Set::SecondBacks: return [dpr] { return DeckCatalogue::backCards(kCardBacks / 2 + 1, dpr); };
+  }
+  return {};
 }
-}  // namespace
 
 QPixmap CardArt::face(CardId id, FaceDesign design, qreal dpr) {
   if (id < 1 || id > kDeckSize) return {};
   if (dpr <= 0) dpr = 1;
-  const quint64 quick = quickKey(1, id, design == FaceDesign::Spil1 ? 1 : 2, dpr);
-  if (const auto it = m_quick.constFind(quick); it != m_quick.cend()) return *it;
-  const QPixmap picture = deckPicture(
-      faceItem(id, design, kCardSize, dpr), [this, design, dpr] { return tableItems(design, dpr); },
-      setName(Set::Table, dpr, design));
-  m_quick.insert(quick, picture);
+  const quint64 quick =
+      PictureMap::quickKey(PictureMap::Kind::Face, id, design == FaceDesign::Spil1 ? 1 : 2, dpr);
+  if (const QPixmap* picture = m_map.quick(quick)) return *picture;
+  const QPixmap picture = deckPicture(cardRequest(DeckCatalogue::face(id, design), kCardSize, dpr),
+                                      setName(Set::Table, dpr, design), setCards(Set::Table, dpr, design));
+  m_map.setQuick(quick, picture);
   return picture;
 }
 
 QPixmap CardArt::back(int back, qreal dpr) {
   if (back < 1 || back > kCardBacks) return {};
   if (dpr <= 0) dpr = 1;
-  const quint64 quick = quickKey(2, back, 0, dpr);
-  if (const auto it = m_quick.constFind(quick); it != m_quick.cend()) return *it;
-  QPixmap picture;
-  if (back == kDefaultCardBack) {
-    picture = deckPicture(
-        backItem(back, kCardSize, dpr), [this, dpr] { return tableItems(FaceDesign::Spil1, dpr); },
-        setName(Set::Table, dpr, FaceDesign::Spil1));
-  } else {
-    const int first = back <= 8 ? 1 : 9;
-    picture = deckPicture(
-        backItem(back, kCardSize, dpr), [this, first, dpr] { return backItems(first, dpr); },
-        setName(first == 1 ? Set::FirstBacks : Set::SecondBacks, dpr, FaceDesign::Spil1));
-  }
-  m_quick.insert(quick, picture);
+  const quint64 quick = PictureMap::quickKey(PictureMap::Kind::Back, back, 0, dpr);
+  if (const QPixmap* picture = m_map.quick(quick)) return *picture;
+  // The default back is shown with the table, the others in the dialog.
+  const Set set = back == kDefaultCardBack ? Set::Table : back <= 8 ? Set::FirstBacks : Set::SecondBacks;
+  const QPixmap picture = deckPicture(cardRequest(DeckCatalogue::back(back), kCardSize, dpr),
+                                      setName(set, dpr, FaceDesign::Spil1), setCards(set, dpr, FaceDesign::Spil1));
+  m_map.setQuick(quick, picture);
   return picture;
 }
 
 QPixmap CardArt::backIfReady(int back, qreal dpr) {
   if (back < 1 || back > kCardBacks) return {};
   if (dpr <= 0) dpr = 1;
-  const quint64 quick = quickKey(2, back, 0, dpr);
-  if (const auto it = m_quick.constFind(quick); it != m_quick.cend()) return *it;
-  Item item = backItem(back, kCardSize, dpr);
-  assignKey(item);
-  QPixmap picture;
-  if (const auto it = m_pixmaps.constFind(item.key); it != m_pixmaps.cend()) {
-    picture = *it;
-  } else if (QImage image = takeImage(item.key); !image.isNull()) {
-    picture = remember(item.key, std::move(image));
-  } else if (item.keep) {
-    if (const QImage stored = readStored(item.key); !stored.isNull()) {
-      {
-        std::lock_guard lock(m_mutex);
-        m_produced.insert(item.key);
-      }
-      picture = remember(item.key, stored);
+  const quint64 quick = PictureMap::quickKey(PictureMap::Kind::Back, back, 0, dpr);
+  if (const QPixmap* picture = m_map.quick(quick)) return *picture;
+  CardRequest card = cardRequest(DeckCatalogue::back(back), kCardSize, dpr);
+  assignKey(card);
+  QPixmap picture = m_map.find(card.key);
+  if (picture.isNull()) {
+    if (const std::shared_ptr<Job> owner = m_owner.value(card.key)) {
+      collect(*owner);
+      picture = m_map.find(card.key);
     }
+  }
+  if (picture.isNull() && card.keep) {
+    if (QImage stored = readStored(card.key); !stored.isNull()) picture = m_map.put(card.key, std::move(stored));
   }
   if (picture.isNull()) {
-    const Set set = back <= 8 ? Set::FirstBacks : Set::SecondBacks;
-    prepare(set, dpr);
+    prepare(back <= 8 ? Set::FirstBacks : Set::SecondBacks, dpr);
+    const std::shared_ptr<Job> owner = m_owner.value(card.key);
+    if (!owner) return this->back(back, dpr);
+    // Its job may be one whose drawing failed on this thread, which no
+    // prepared set queues again.
+    if (owner->state.load() == kIdle && !owner->queued) {
+      owner->queued = true;
+      submit(owner, kPreparePriority);
+    }
+    if (owner->state.load() != kDone) return {};
+    collect(*owner);
+    picture = m_map.find(card.key);
     // Drawn by the worker and yet not there (its drawing failed): asking
     // again would never bring it, so it is drawn here.
-    bool drawnAndLost = false;
-    {
-      std::lock_guard lock(m_mutex);
-      if (const auto it = m_sets.find(setName(set, dpr, FaceDesign::Spil1)); it != m_sets.end()) {
-        for (const std::shared_ptr<Job>& job : it->second) {
-          if (job->deckPath == QLatin1String(item.deck->path) && job->state == Job::State::Done) {
-            drawnAndLost = true;
-          }
-        }
-      }
-    }
-    return drawnAndLost ? this->back(back, dpr) : QPixmap();
+    if (picture.isNull()) return this->back(back, dpr);
   }
-  m_quick.insert(quick, picture);
+  m_map.setQuick(quick, picture);
   return picture;
 }
 
 void CardArt::prepare(Set set, qreal dpr, FaceDesign design) {
   if (dpr <= 0) dpr = 1;
-  std::function<std::vector<Item>()> items;
-  switch (set) {
-    case Set::Table: items = [this, design, dpr] { return tableItems(design, dpr); }; break;
-    case Set::FirstBacks: items = [this, dpr] { return backItems(1, dpr); }; break;
-    case Set::SecondBacks: items = [this, dpr] { return backItems(9, dpr); }; break;
+  for (const std::shared_ptr<Job>& job : jobsOf(setName(set, dpr, design), setCards(set, dpr, design))) {
+    if (job->queued || job->state.load() != kIdle) continue;
+    job->queued = true;
+    submit(job, kPreparePriority);
   }
-  const std::vector<std::shared_ptr<Job>> jobs = jobsFor(setName(set, dpr, design), items);
-  {
-    std::lock_guard lock(m_mutex);
-    for (const std::shared_ptr<Job>& job : jobs) {
-      if (job->state != Job::State::Idle) continue;
-      job->state = Job::State::Queued;
-      m_queue.push_back(job);
-    }
-  }
-  ensureWorker();
-  m_changed.notify_all();
 }
 
 // ---------------------------------------------------------------------------
@@ -571,499 +216,52 @@ void CardArt::prepare(Set set, qreal dpr, FaceDesign design) {
 QPixmap CardArt::buttonPicture(int which, qreal dpr) {
   if (which < 1 || which > 5) return {};
   if (dpr <= 0) dpr = 1;
-  const std::vector<Item> items = startItems(dpr);
+  const std::vector<CardRequest> cards = DeckCatalogue::startCards(dpr);
   // A card centred in the button picture. The toolbar shows at start-up, so
-  // all five come from the classic deck, the one file the start needs.
-  const Item& card = items[static_cast<std::size_t>(which == 2 ? 4 : which == 1 ? 0 : which - 2)];
-  const Stamp classic = stampOf(kClassicDeck);
+  // all five come from the start's deck, the one file the start needs.
+  const CardRequest& card = cards[static_cast<std::size_t>(which == 2 ? 4 : which == 1 ? 0 : which - 2)];
+  const DeckStamp classic = m_catalogue.stampOf(DeckCatalogue::startDeck());
   const QString key = PictureKey{QStringLiteral("button%1").arg(which),
                                  classic.found() ? classic.text : QStringLiteral("plain"),
                                  {},
                                  {},
-                                 kDrawingVersion,
+                                 kPictureDrawingVersion,
                                  RendererIdentity(),
                                  {},
-                                 devicePixels(kButtonPictureSize, dpr),
+                                 DevicePixels(kButtonPictureSize, dpr),
                                  dpr}
                           .text();
   return composite(key, classic.found(), [&] {
-    const QPixmap cardPicture = deckPicture(
-        card, [this, dpr] { return startItems(dpr); }, QStringLiteral("start@%1").arg(dpr));
-    QImage picture = blankImage(kButtonPictureSize, dpr);
-    QPainter painter(&picture);
-    painter.drawPixmap(QPointF((kButtonPictureSize.width() - kButtonCardSize.width()) / 2.0, 0),
-                       cardPicture);
-    painter.end();
-    return picture;
+    const QPixmap picture =
+        deckPicture(card, startSetName(dpr), [dpr] { return DeckCatalogue::startCards(dpr); });
+    return CardRenderer::buttonPicture(picture, dpr);
   });
 }
 
-namespace {
-// The title, the line under it and the makers' line of the splash.
-std::array<QFont, 3> splashFonts() {
-  QFont title(QStringLiteral("Liberation Serif"));
-  title.setPixelSize(52);
-  title.setBold(true);
-  title.setItalic(true);
-  QFont maker(QStringLiteral("Liberation Sans"));
-  maker.setPixelSize(15);
-  QFont team(QStringLiteral("DejaVu Sans"));
-  team.setPixelSize(11);
-  return {title, maker, team};
-}
-}  // namespace
-
 QPixmap CardArt::splashPicture(qreal dpr) {
   if (dpr <= 0) dpr = 1;
-  const Stamp classic = stampOf(kClassicDeck);
-  const std::array<QFont, 3> fonts = splashFonts();
+  const DeckStamp classic = m_catalogue.stampOf(DeckCatalogue::startDeck());
+  const std::array<QFont, 3> fonts = CardRenderer::splashFonts();
   const QString key = PictureKey{QStringLiteral("splash"),
                                  classic.found() ? classic.text : QStringLiteral("plain"),
                                  {},
                                  {},
-                                 kDrawingVersion,
+                                 kPictureDrawingVersion,
                                  RendererIdentity(),
                                  FontIdentity(QList<QFont>(fonts.begin(), fonts.end())),
-                                 devicePixels(kSplashSize, dpr),
+                                 DevicePixels(kSplashSize, dpr),
                                  dpr}
                           .text();
   return composite(key, classic.found(), [&] {
-    const std::vector<Item> items = startItems(dpr);
-    QImage picture = blankImage(kSplashSize, dpr);
-    QPainter painter(&picture);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                           QPainter::TextAntialiasing);
-    const QRectF area(QPointF(0, 0), QSizeF(kSplashSize));
-    QRadialGradient felt(QPointF(130, 85), 330);
-    felt.setColorAt(0, QColor(20, 110, 55));
-    felt.setColorAt(1, QColor(4, 48, 22));
-    painter.fillRect(area, felt);
-    painter.setPen(QPen(QColor(212, 175, 55), 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(area.adjusted(3, 3, -3, -3));
-
-    // The fan (ace, king, queen, jack of the classic deck) turns about a
-    // point below the cards, ace at the back.
-    const QPointF pivot(128, 185);
-    for (std::size_t i = 0; i < 4; ++i) {
-      const QPixmap card = deckPicture(
-          items[5 + i], [this, dpr] { return startItems(dpr); }, QStringLiteral("start@%1").arg(dpr));
-      painter.save();
-      painter.translate(pivot);
-      painter.rotate(-30.0 + 20.0 * static_cast<qreal>(i));
-      painter.drawPixmap(QPointF(-kCardSize.width() / 2.0, -kCardSize.height() - 62.0), card);
-      painter.restore();
+    // The fan: the ace, king, queen and jack that end the start's set.
+    const std::vector<CardRequest> cards = DeckCatalogue::startCards(dpr);
+    std::array<QPixmap, 4> fan;
+    for (std::size_t i = 0; i < fan.size(); ++i) {
+      fan[i] = deckPicture(cards[cards.size() - fan.size() + i], startSetName(dpr),
+                           [dpr] { return DeckCatalogue::startCards(dpr); });
     }
-
-    painter.setFont(fonts[0]);
-    painter.setPen(QColor(0, 0, 0, 120));
-    painter.drawText(QRectF(252, 30, 240, 64), Qt::AlignCenter, QStringLiteral("RV Zemrik"));
-    QLinearGradient gold(0, 30, 0, 92);
-    gold.setColorAt(0, QColor(255, 236, 140));
-    gold.setColorAt(1, QColor(212, 160, 30));
-    painter.setPen(QPen(QBrush(gold), 1));
-    painter.drawText(QRectF(250, 28, 240, 64), Qt::AlignCenter, QStringLiteral("RV Zemrik"));
-
-    painter.setFont(fonts[1]);
-    painter.setPen(Qt::white);
-    painter.drawText(QRectF(250, 98, 240, 22), Qt::AlignCenter,
-                     QStringLiteral("Igra sa kartama za jednog igraca"));
-    painter.setFont(fonts[2]);
-    painter.setPen(QColor(190, 220, 200));
-    painter.drawText(QRectF(250, 134, 240, 18), Qt::AlignCenter, QStringLiteral("Zemrik razvojni tim"));
-    painter.end();
-    return picture;
+    return CardRenderer::splashPicture(fan, fonts, dpr);
   });
-}
-
-QPixmap CardArt::composite(const QString& key, bool keep, const std::function<QImage()>& draw) {
-  if (const auto it = m_pixmaps.constFind(key); it != m_pixmaps.cend()) return *it;
-  if (keep) {
-    if (const QImage stored = readStored(key); !stored.isNull()) return remember(key, stored);
-  }
-  const QImage image = draw();
-  if (image.isNull()) return {};
-  // A picture put together from a plain stand-in card would outlive the
-  // fault that made it: it is drawn again at the next start.
-  if (keep && m_disk.enabled() && !m_usedFallback.load()) {
-    {
-      std::lock_guard lock(m_mutex);
-      m_writes.emplace_back(key, image);
-    }
-    ensureWorker();
-    m_changed.notify_all();
-  }
-  return remember(key, image);
-}
-
-QPixmap CardArt::remember(const QString& key, QImage image) {
-  const qreal dpr = image.devicePixelRatio();
-  QPixmap pixmap = QPixmap::fromImage(std::move(image));
-  pixmap.setDevicePixelRatio(dpr);
-  m_pixmaps.insert(key, pixmap);
-  return pixmap;
-}
-
-// ---------------------------------------------------------------------------
-// Pictures of a deck: memory, then disk, then the set they belong to.
-
-QPixmap CardArt::deckPicture(const Item& request, const std::function<std::vector<Item>()>& setItems,
-                             const QString& setName) {
-  Item item = request;
-  assignKey(item);
-  if (const auto it = m_pixmaps.constFind(item.key); it != m_pixmaps.cend()) return *it;
-  if (QImage image = takeImage(item.key); !image.isNull()) return remember(item.key, image);
-  if (item.keep) {
-    if (const QImage stored = readStored(item.key); !stored.isNull()) {
-      {
-        std::lock_guard lock(m_mutex);
-        m_produced.insert(item.key);
-      }
-      return remember(item.key, stored);
-    }
-  }
-  // The deck of this picture is drawn now, here or by the worker if it has
-  // begun; the rest of the set goes to the head of the worker's queue, so
-  // that both threads work on what a window is waiting for.
-  const std::vector<std::shared_ptr<Job>> jobs = jobsFor(setName, setItems);
-  std::shared_ptr<Job> mine;
-  {
-    std::lock_guard lock(m_mutex);
-    for (auto it = jobs.rbegin(); it != jobs.rend(); ++it) {
-      if ((*it)->deckPath == QLatin1String(item.deck->path)) {
-        mine = *it;
-        continue;
-      }
-      if ((*it)->state == Job::State::Idle || (*it)->state == Job::State::Queued) {
-        m_queue.erase(std::remove(m_queue.begin(), m_queue.end(), *it), m_queue.end());
-        (*it)->state = Job::State::Queued;
-        m_queue.push_front(*it);
-      }
-    }
-  }
-  ensureWorker();
-  m_changed.notify_all();
-  if (mine) runOrWait(mine);
-  if (QImage image = takeImage(item.key); !image.isNull()) return remember(item.key, image);
-  // Not part of its set (a caller's mistake) or lost meanwhile: on its own.
-  {
-    std::lock_guard lock(m_mutex);
-    m_produced.remove(item.key);
-  }
-  Job single;
-  single.items.push_back(item);
-  runJob(single, false);
-  return remember(item.key, takeImage(item.key));
-}
-
-std::vector<std::shared_ptr<CardArt::Job>> CardArt::jobsFor(
-    const QString& name, const std::function<std::vector<Item>()>& items) {
-  {
-    std::lock_guard lock(m_mutex);
-    if (const auto it = m_sets.find(name); it != m_sets.end()) return it->second;
-  }
-  // One job per deck, in the order the set first names the decks.
-  std::vector<std::shared_ptr<Job>> jobs;
-  for (Item& item : items()) {
-    assignKey(item);
-    const QString path = QLatin1String(item.deck->path);
-    auto job = std::find_if(jobs.begin(), jobs.end(),
-                            [&path](const auto& j) { return j->deckPath == path; });
-    if (job == jobs.end()) {
-      jobs.push_back(std::make_shared<Job>());
-      jobs.back()->deckPath = path;
-      job = jobs.end() - 1;
-    }
-    (*job)->items.push_back(std::move(item));
-  }
-  std::lock_guard lock(m_mutex);
-  return m_sets.emplace(name, std::move(jobs)).first->second;
-}
-
-void CardArt::assignKey(Item& item) {
-  const Stamp stamp = stampOf(*item.deck);
-  QString look = item.framedBack ? QStringLiteral("framed,%1").arg(kBackCrop) : QStringLiteral("whole");
-  if (item.ink.isValid()) look += QStringLiteral(",ink%1,%2").arg(item.ink.name()).arg(kBackLightness);
-  item.keep = stamp.found();
-  item.key = PictureKey{item.keep ? QStringLiteral("deck") : QStringLiteral("plain"),
-                        item.keep ? stamp.text : QString(QLatin1String(item.deck->path)),
-                        item.element,
-                        look,
-                        kDrawingVersion,
-                        RendererIdentity(),
-                        {},
-                        devicePixels(item.logical, item.dpr),
-                        item.dpr}
-                 .text();
-}
-
-QImage CardArt::readStored(const QString& key) {
-  QImage stored = m_disk.read(key);
-  if (!stored.isNull()) {
-    std::lock_guard lock(m_mutex);
-    ++m_counts.readFromDisk;
-  }
-  return stored;
-}
-
-CardArt::Stamp CardArt::stampOf(const DeckFile& deck) {
-  const QString path = QLatin1String(deck.path);
-  {
-    std::lock_guard lock(m_mutex);
-    if (const auto it = m_stamps.find(path); it != m_stamps.end()) return it->second;
-  }
-  Stamp stamp;
-  for (const QString& dir : m_dataDirs) {
-    const QFileInfo file(dir + u'/' + path);
-    if (!file.isFile()) continue;
-    stamp.path = file.absoluteFilePath();
-    stamp.size = file.size();
-    stamp.modified = file.lastModified().toMSecsSinceEpoch();
-    stamp.changed = file.metadataChangeTime().toMSecsSinceEpoch();
-    stamp.text = QStringLiteral("%1|%2|%3|%4")
-                     .arg(stamp.path)
-                     .arg(stamp.size)
-                     .arg(stamp.modified)
-                     .arg(stamp.changed);
-    break;
-  }
-  if (!stamp.found()) {
-    warnOnce(path, QStringLiteral("Card deck %1 not found under %2; drawing plain cards instead")
-                       .arg(path, m_dataDirs.join(u':')));
-  }
-  std::lock_guard lock(m_mutex);
-  return m_stamps.emplace(path, stamp).first->second;
-}
-
-void CardArt::runOrWait(const std::shared_ptr<Job>& job) {
-  std::unique_lock lock(m_mutex);
-  for (bool mine = false; !mine;) {
-    switch (job->state) {
-      case Job::State::Done: return;
-      case Job::State::Running:
-        // The worker or an earlier call has it: it is already as far along
-        // as this thread would get. Should that drawing fail, the job is
-        // idle again and this thread draws it.
-        m_changed.wait(lock, [&] { return job->state != Job::State::Running; });
-        break;
-      case Job::State::Queued:
-        m_queue.erase(std::remove(m_queue.begin(), m_queue.end(), job), m_queue.end());
-        mine = true;
-        break;
-      case Job::State::Idle: mine = true; break;
-    }
-  }
-  job->state = Job::State::Running;
-  ++m_busy;
-  lock.unlock();
-  try {
-    runJob(*job, false);
-  } catch (...) {
-    // Out of memory, most likely. The job is not left running, or every
-    // later request for its deck would wait for it for ever; the next one
-    // tries again.
-    lock.lock();
-    job->state = Job::State::Idle;
-    --m_busy;
-    lock.unlock();
-    m_changed.notify_all();
-    throw;
-  }
-  lock.lock();
-  job->state = Job::State::Done;
-  --m_busy;
-  lock.unlock();
-  m_changed.notify_all();
-  ensureWorker();
-}
-
-void CardArt::runJob(Job& job, bool onWorker) {
-  // The deck is parsed only if one of the pictures is neither prepared nor on
-  // disk, and dropped as soon as those pictures are drawn.
-  std::vector<const Item*> missing;
-  for (const Item& item : job.items) {
-    {
-      std::lock_guard lock(m_mutex);
-      if (m_stop && onWorker) return;
-      if (m_produced.contains(item.key)) continue;
-    }
-    if (item.keep) {
-      if (const QImage stored = readStored(item.key); !stored.isNull()) {
-        storeImage(item.key, stored, false, onWorker);
-        continue;
-      }
-    }
-    missing.push_back(&item);
-  }
-  if (missing.empty()) return;
-
-  const Stamp stamp = stampOf(*job.items.front().deck);
-  std::unique_ptr<QSvgRenderer> svg;
-  if (stamp.found()) {
-    QElapsedTimer clock;
-    clock.start();
-    svg = std::make_unique<QSvgRenderer>(stamp.path);
-    qCDebug(lcCardArt) << "parsed" << stamp.path << "in" << clock.elapsed() << "ms";
-    {
-      std::lock_guard lock(m_mutex);
-      ++m_counts.decksParsed;
-      ++m_counts.decksAlive;
-    }
-    if (!svg->isValid()) {
-      warnOnce(stamp.path,
-               QStringLiteral("Card deck %1 could not be read; drawing plain cards instead").arg(stamp.path));
-    }
-  }
-  const bool readable = svg && svg->isValid();
-  for (const Item* item : missing) {
-    if (onWorker) {
-      std::lock_guard lock(m_mutex);
-      if (m_stop) break;
-    }
-    QSvgRenderer* source = readable && svg->elementExists(item->element) ? svg.get() : nullptr;
-    if (readable && !source) {
-      warnOnce(stamp.path + u'#' + item->element,
-               QStringLiteral("Card deck %1 has no element \"%2\"; drawing a plain card instead")
-                   .arg(stamp.path, item->element));
-    }
-    if (!source) m_usedFallback = true;
-    if (m_drawFault) m_drawFault(item->key, onWorker);
-    const QImage image = renderItem(source, item->element, item->logical, item->dpr, item->framedBack,
-                                    item->ink, item->fallback);
-    {
-      std::lock_guard lock(m_mutex);
-      ++m_counts.rendered;
-    }
-    // A plain card stands in for a deck that may yet be installed: it is
-    // not kept on disk.
-    storeImage(item->key, image, source != nullptr, onWorker);
-  }
-  if (svg) {
-    svg.reset();
-    {
-      std::lock_guard lock(m_mutex);
-      --m_counts.decksAlive;
-      m_trimWanted = true;
-    }
-    // The worker may be asleep with nothing else to do but this trim.
-    m_changed.notify_all();
-  }
-}
-
-QImage CardArt::takeImage(const QString& key) {
-  std::lock_guard lock(m_mutex);
-  return m_images.take(key);
-}
-
-void CardArt::storeImage(const QString& key, const QImage& image, bool writeToDisk, bool onWorker) {
-  {
-    std::lock_guard lock(m_mutex);
-    m_images.insert(key, image);
-    m_produced.insert(key);
-    if (writeToDisk && m_disk.enabled() && !onWorker) m_writes.emplace_back(key, image);
-  }
-  if (writeToDisk && onWorker && m_disk.write(key, image)) {
-    std::lock_guard lock(m_mutex);
-    ++m_counts.written;
-  }
-}
-
-// ---------------------------------------------------------------------------
-// The worker thread.
-
-void CardArt::ensureWorker() {
-  std::lock_guard lock(m_mutex);
-  if (m_worker.joinable() || m_stop) return;
-  m_worker = std::thread([this] { workerLoop(); });
-}
-
-void CardArt::workerLoop() {
-  std::unique_lock lock(m_mutex);
-  for (;;) {
-    m_changed.wait(lock, [&] {
-      return m_stop || (m_hold == 0 && (!m_writes.empty() || !m_queue.empty() ||
-                                        ((m_trimWanted || m_pruneWanted) && m_busy == 0)));
-    });
-    if (m_stop) return;
-    if (!m_writes.empty()) {
-      std::deque<std::pair<QString, QImage>> writes;
-      writes.swap(m_writes);
-      lock.unlock();
-      int written = 0;
-      for (const auto& [key, image] : writes) written += m_disk.write(key, image) ? 1 : 0;
-      lock.lock();
-      m_counts.written += written;
-    } else if (!m_queue.empty()) {
-      const std::shared_ptr<Job> job = m_queue.front();
-      m_queue.pop_front();
-      if (job->state != Job::State::Queued) continue;
-      job->state = Job::State::Running;
-      ++m_busy;
-      lock.unlock();
-      try {
-        runJob(*job, true);
-      } catch (const std::exception& e) {
-        // Out of memory, most likely: a window that needs these pictures
-        // draws them itself.
-        qWarning() << "preparing card pictures failed:" << e.what();
-      }
-      lock.lock();
-      job->state = Job::State::Done;
-      --m_busy;
-    } else if (m_pruneWanted) {
-      m_pruneWanted = false;
-      lock.unlock();
-      m_disk.pruneUnusedSince(QDateTime::currentDateTimeUtc().addDays(-kPruneUnusedDays));
-      lock.lock();
-    } else {
-      // A parsed deck leaves most of its memory free but still held by the
-      // allocator; give it back once nothing is being parsed.
-      m_trimWanted = false;
-      lock.unlock();
-#if defined(__GLIBC__)
-      malloc_trim(0);
-#endif
-      lock.lock();
-    }
-    m_changed.notify_all();
-  }
-}
-
-void CardArt::holdBackground() {
-  std::lock_guard lock(m_mutex);
-  ++m_hold;
-}
-
-void CardArt::releaseBackground() {
-  {
-    std::lock_guard lock(m_mutex);
-    if (m_hold > 0) --m_hold;
-  }
-  ensureWorker();
-  m_changed.notify_all();
-}
-
-void CardArt::waitForBackground() {
-  ensureWorker();
-  std::unique_lock lock(m_mutex);
-  m_changed.wait(lock, [&] {
-    return m_stop || m_hold > 0 ||
-           (m_queue.empty() && m_writes.empty() && m_busy == 0 && !m_trimWanted && !m_pruneWanted);
-  });
-}
-
-CardArt::Counts CardArt::counts() const {
-  std::lock_guard lock(m_mutex);
-  return m_counts;
-}
-
-void CardArt::warnOnce(const QString& key, const QString& message) {
-  {
-    std::lock_guard lock(m_mutex);
-    if (m_warned.contains(key)) return;
-    m_warned.insert(key);
-  }
-  qWarning().noquote() << message;
 }
 
 QIcon CardArt::icon() {
@@ -1083,19 +281,12 @@ QIcon CardArt::icon() {
   std::unique_ptr<QSvgRenderer> svg;
   QIcon icon;
   for (const int size : {16, 24, 32, 48, 64}) {
-    const QString key = PictureKey{QStringLiteral("icon"), version, {}, {}, kDrawingVersion, RendererIdentity(),
-                                   {}, QSize(size, size), 1}
+    const QString key = PictureKey{QStringLiteral("icon"), version, {}, {}, kPictureDrawingVersion,
+                                   RendererIdentity(), {}, QSize(size, size), 1}
                             .text();
     const QPixmap pixmap = composite(key, true, [&] {
       if (!svg) svg = std::make_unique<QSvgRenderer>(svgText);
-      if (!svg->isValid()) return QImage();
-      QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-      image.fill(Qt::transparent);
-      QPainter painter(&image);
-      painter.setRenderHint(QPainter::Antialiasing);
-      svg->render(&painter);
-      painter.end();
-      return image;
+      return CardRenderer::iconPicture(*svg, size);
     });
     if (pixmap.isNull()) return {};
     icon.addPixmap(pixmap);
@@ -1105,5 +296,302 @@ QIcon CardArt::icon() {
 }
 
 QIcon appIcon() { return CardArt::shared().icon(); }
+
+QPixmap CardArt::composite(const QString& key, bool keep, const std::function<QImage()>& draw) {
+  if (QPixmap picture = m_map.find(key); !picture.isNull()) return picture;
+  if (keep) {
+    if (QImage stored = readStored(key); !stored.isNull()) return m_map.put(key, std::move(stored));
+  }
+  const QImage image = draw();
+  if (image.isNull()) return {};
+  // A picture put together from a plain stand-in card would outlive the
+  // fault that made it: it is drawn again at the next start.
+  if (keep && m_disk.enabled() && !m_renderer.usedFallback()) queueWrites({{key, image}});
+  return m_map.put(key, image);
+}
+
+// ---------------------------------------------------------------------------
+// Pictures of a deck: memory, then disk, then the job that makes them.
+
+QPixmap CardArt::deckPicture(CardRequest card, const QString& setName, const CardList& setCards) {
+  assignKey(card);
+  if (QPixmap picture = m_map.find(card.key); !picture.isNull()) return picture;
+  if (const std::shared_ptr<Job> owner = m_owner.value(card.key)) {
+    collect(*owner);
+    if (QPixmap picture = m_map.find(card.key); !picture.isNull()) return picture;
+  }
+  if (card.keep) {
+    if (QImage stored = readStored(card.key); !stored.isNull()) return m_map.put(card.key, std::move(stored));
+  }
+  // The job of this picture is drawn now, here or by the worker if it has
+  // begun; the rest of the set goes ahead of everything else queued, so that
+  // both threads work on what a window is waiting for.
+  const std::vector<std::shared_ptr<Job>> jobs = jobsOf(setName, setCards);
+  const std::shared_ptr<Job> owner = m_owner.value(card.key);
+  urge(jobs, owner);
+  if (owner) {
+    finish(owner);
+    if (QPixmap picture = m_map.find(card.key); !picture.isNull()) return picture;
+  }
+  // Not part of its set (a caller's mistake) or lost meanwhile: on its own.
+  return drawAlone(card);
+}
+
+QPixmap CardArt::drawAlone(const CardRequest& card) {
+  Job single;
+  single.deck = card.source.deck;
+  single.stamp = m_catalogue.stampOf(*card.source.deck);
+  single.cards.push_back(card);
+  Pictures pictures;
+  Pictures writes;
+  runJob(single, false, pictures, &writes);
+  queueWrites(std::move(writes));
+  scheduleTidying();
+  for (auto& [key, image] : pictures) m_map.put(key, std::move(image));
+  return m_map.find(card.key);
+}
+
+std::vector<std::shared_ptr<CardArt::Job>> CardArt::jobsOf(const QString& name, const CardList& cards) {
+  if (const auto it = m_sets.find(name); it != m_sets.end()) return it->second;
+  // One job per deck, in the order the set first names the decks. A
+  // picture in the map is left out; one that another set's job makes is
+  // left to that job, which is then part of this set too, so that no
+  // picture is drawn twice.
+  std::vector<std::shared_ptr<Job>> jobs;
+  std::vector<std::shared_ptr<Job>> own;
+  for (CardRequest& card : cards()) {
+    assignKey(card);
+    if (m_map.contains(card.key)) continue;
+    if (const std::shared_ptr<Job> owner = m_owner.value(card.key)) {
+      if (std::find(jobs.begin(), jobs.end(), owner) == jobs.end()) jobs.push_back(owner);
+      continue;
+    }
+    // By path: a back's deck is a copy of the face deck it shares a file with.
+    const QLatin1String path(card.source.deck->path);
+    auto job = std::find_if(own.begin(), own.end(),
+                            [&path](const auto& j) { return QLatin1String(j->deck->path) == path; });
+    if (job == own.end()) {
+      own.push_back(std::make_shared<Job>());
+      own.back()->deck = card.source.deck;
+      own.back()->stamp = m_catalogue.stampOf(*card.source.deck);
+      jobs.push_back(own.back());
+      job = own.end() - 1;
+    }
+    m_owner.insert(card.key, *job);
+    (*job)->cards.push_back(std::move(card));
+  }
+  return m_sets.emplace(name, std::move(jobs)).first->second;
+}
+
+void CardArt::assignKey(CardRequest& card) {
+  const DeckStamp stamp = m_catalogue.stampOf(*card.source.deck);
+  card.keep = stamp.found();
+  card.key = CardPictureKey(card, stamp).text();
+}
+
+QImage CardArt::readStored(const QString& key) {
+  QImage stored = m_disk.read(key);
+  if (!stored.isNull()) ++m_readFromDisk;
+  return stored;
+}
+
+// ---------------------------------------------------------------------------
+// Jobs: each drawn once, by the worker or by the window thread, whichever
+// claims it first. The worker's pictures come back through the future of
+// the run that drew them; the window thread's go straight into the map.
+
+void CardArt::submit(const std::shared_ptr<Job>& job, int priority) {
+  if (m_hold.load() > 0) {
+    m_held.emplace_back(job, priority);
+    return;
+  }
+  const int run = static_cast<int>(job->runs.size());
+  job->runs.append(QtConcurrent::task([this, job, run] { return runOnWorker(*job, run); })
+                       .onThreadPool(m_pool)
+                       .withPriority(priority)
+                       .spawn());
+  scheduleTidying();
+}
+
+void CardArt::urge(const std::vector<std::shared_ptr<Job>>& jobs, const std::shared_ptr<Job>& except) {
+  // A job already queued is queued once more, ahead: whichever of its runs
+  // comes first draws it, the other finds it claimed.
+  const int priority = ++m_urgency;
+  for (const std::shared_ptr<Job>& job : jobs) {
+    if (job == except || job->urged || job->state.load() != kIdle) continue;
+    job->urged = true;
+    job->queued = true;
+    submit(job, priority);
+  }
+}
+
+void CardArt::finish(const std::shared_ptr<Job>& job) {
+  int idle = kIdle;
+  if (job->state.compare_exchange_strong(idle, kHere)) {
+    runHere(*job);
+    return;
+  }
+  // The worker has it, or had it.
+  if (const int run = job->state.load(); run >= 0) job->runs[run].waitForFinished();
+  collect(*job);
+}
+
+void CardArt::collect(Job& job) {
+  if (job.collected || job.state.load() != kDone) return;
+  job.collected = true;
+  const int run = job.doneBy.load();
+  if (run < 0) return;
+  for (auto& [key, image] : job.runs[run].takeResult()) m_map.add(key, std::move(image));
+}
+
+void CardArt::runHere(Job& job) {
+  ++m_busy;
+  Pictures pictures;
+  Pictures writes;
+  const auto keep = [&] {
+    for (auto& [key, image] : pictures) m_map.add(key, std::move(image));
+    queueWrites(std::move(writes));
+    --m_busy;
+  };
+  try {
+    runJob(job, false, pictures, &writes);
+  } catch (...) {
+    // Out of memory, most likely. The job is not left claimed, or every
+    // later request for its pictures would wait for ever; the next one
+    // tries again, keeping what was drawn so far.
+    keep();
+    job.state = kIdle;
+    throw;
+  }
+  keep();
+  job.collected = true;
+  job.state = kDone;
+  scheduleTidying();
+}
+
+CardArt::Pictures CardArt::runOnWorker(Job& job, int run) {
+  int idle = kIdle;
+  if (m_stop.load() || !job.state.compare_exchange_strong(idle, run)) return {};
+  ++m_busy;
+  Pictures pictures;
+  try {
+    runJob(job, true, pictures, nullptr);
+  } catch (const std::exception& e) {
+    // Out of memory, most likely: a window that needs these pictures draws
+    // them itself.
+    qWarning() << "preparing card pictures failed:" << e.what();
+  } catch (...) {
+    qWarning() << "preparing card pictures failed";
+  }
+  job.doneBy = run;
+  job.state = kDone;
+  --m_busy;
+  scheduleTidying();
+  return pictures;
+}
+
+void CardArt::runJob(Job& job, bool onWorker, Pictures& out, Pictures* writes) {
+  // The deck is parsed only if one of the pictures is neither made nor on
+  // disk, and dropped as soon as those pictures are drawn.
+  std::vector<const CardRequest*> missing;
+  for (const CardRequest& card : job.cards) {
+    if (onWorker && m_stop.load()) return;
+    if (!onWorker && m_map.contains(card.key)) continue;
+    if (card.keep) {
+      if (QImage stored = readStored(card.key); !stored.isNull()) {
+        out.append({card.key, std::move(stored)});
+        continue;
+      }
+    }
+    missing.push_back(&card);
+  }
+  const bool parsed = m_renderer.drawDeck(
+      job.stamp, missing, onWorker, [this, onWorker] { return onWorker && m_stop.load(); },
+      [&](const CardRequest& card, const QImage& image, bool fromDeck) {
+        out.append({card.key, image});
+        // A plain card stands in for a deck that may yet be installed: it
+        // is not kept on disk.
+        if (!fromDeck || !m_disk.enabled()) return;
+        if (writes) {
+          writes->append({card.key, image});
+        } else if (m_disk.write(card.key, image)) {
+          ++m_written;
+        }
+      });
+  // A parsed deck leaves most of its memory free but still held by the
+  // allocator; it is given back once nothing is being drawn.
+  if (parsed) m_trimWanted = true;
+}
+
+void CardArt::queueWrites(Pictures writes) {
+  if (writes.isEmpty()) return;
+  if (m_hold.load() > 0) {
+    m_heldWrites.append(std::move(writes));
+    return;
+  }
+  QtConcurrent::task([this, writes = std::move(writes)] {
+    for (const auto& [key, image] : writes) {
+      if (m_disk.write(key, image)) ++m_written;
+    }
+  })
+      .onThreadPool(m_pool)
+      .withPriority(kWritePriority)
+      .spawn(QtConcurrent::FutureResult::Ignore);
+}
+
+void CardArt::scheduleTidying() {
+  if (m_hold.load() > 0 || m_stop.load()) return;
+  if (!m_trimWanted.load() && !m_pruneWanted.load()) return;
+  if (m_tidyingQueued.exchange(true)) return;
+  QtConcurrent::task([this] { tidy(); })
+      .onThreadPool(m_pool)
+      .withPriority(kTidyPriority)
+      .spawn(QtConcurrent::FutureResult::Ignore);
+}
+
+void CardArt::tidy() {
+  m_tidyingQueued = false;
+  // Only when nothing is being drawn: the end of each drawing, and the end
+  // of a hold, ask again.
+  if (m_stop.load() || m_hold.load() > 0 || m_busy.load() > 0) return;
+  if (m_pruneWanted.exchange(false)) {
+    m_disk.pruneUnusedSince(QDateTime::currentDateTimeUtc().addDays(-kPruneUnusedDays));
+  }
+  if (m_trimWanted.exchange(false)) {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+  }
+}
+
+void CardArt::holdBackground() { ++m_hold; }
+
+void CardArt::releaseBackground() {
+  if (m_hold.load() > 0) --m_hold;
+  if (m_hold.load() > 0) return;
+  const auto held = std::exchange(m_held, {});
+  for (const auto& [job, priority] : held) {
+    if (job->state.load() == kIdle) submit(job, priority);
+  }
+  queueWrites(std::exchange(m_heldWrites, {}));
+  scheduleTidying();
+}
+
+void CardArt::waitForBackground() {
+  if (m_hold.load() > 0) return;
+  scheduleTidying();
+  m_pool.waitForDone();
+}
+
+CardArt::Counts CardArt::counts() const {
+  const CardRenderer::Counts& drawn = m_renderer.counts();
+  Counts counts;
+  counts.decksParsed = drawn.decksParsed.load();
+  counts.decksAlive = drawn.decksAlive.load();
+  counts.rendered = drawn.rendered.load();
+  counts.readFromDisk = m_readFromDisk.load();
+  counts.written = m_written.load();
+  return counts;
+}
 
 }  // namespace zemrik

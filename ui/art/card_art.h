@@ -2,55 +2,44 @@
 // Every picture of a card the windows show: faces, backs, the toolbar
 // pictures, the splash, and the application icon.
 //
-// Faces and backs come from the free SVG decks the system ships (GNOME's
-// aisleriot decks and KDE's carddecks), found under the generic data
-// directories. A deck or element that cannot be found is replaced by a plain
-// card drawn here, with one warning per deck or element, so a system without
-// the decks still plays.
+// Four parts do the work: the deck catalogue (which SVG deck each picture
+// comes from, where the system keeps it, which pictures go together), the
+// renderer (draws them, or a plain card when a deck or element is missing,
+// said once), the disk cache (PictureCache, so that the next run parses no
+// deck) and the picture map (what this run has made, in memory). CardArt
+// decides when and on which thread each picture is made.
 //
 // Parsing a deck costs tens to hundreds of milliseconds and megabytes of
 // memory, so pictures are rendered only when first asked for, a set at a
 // time (the set a window needs together), each parsed deck is dropped as
 // soon as the pictures of its set are rendered, and every rendered picture
-// is kept on disk for the next run (see PictureCache). Sets the windows will
-// probably need next can be prepared on a worker thread beforehand; a window
-// that asks for a picture of a set still in preparation waits for it, and one
-// that asks for a set not yet started renders it itself.
+// is kept on disk. Sets the windows will probably need next can be prepared
+// on a worker thread beforehand; a window that asks for a picture of a set
+// still in preparation waits for it, and one that asks for a set not yet
+// started renders it itself.
 
 #include <QHash>
 #include <QIcon>
 #include <QImage>
+#include <QList>
 #include <QPixmap>
-#include <QSet>
-#include <QSize>
+#include <QString>
 #include <QStringList>
+#include <QThreadPool>
 #include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
-#include <thread>
+#include <utility>
 #include <vector>
 
 #include "model/cards.h"
+#include "ui/art/card_renderer.h"
+#include "ui/art/deck_catalogue.h"
 #include "ui/art/picture_cache.h"
-
-class QPainter;
-class QRectF;
+#include "ui/art/picture_map.h"
 
 namespace zemrik {
-
-inline constexpr QSize kCardSize{72, 101};
-inline constexpr QSize kButtonPictureSize{36, 36};
-inline constexpr QSize kSplashSize{500, 170};
-
-// Bumped whenever the drawing in card_art.cpp changes, so that pictures
-// kept on disk by an older build are not shown.
-inline constexpr int kPictureDrawingVersion = 2;
-
-struct DeckFile;  // one SVG deck, as listed in card_art.cpp
 
 class CardArt {
  public:
@@ -107,10 +96,10 @@ class CardArt {
 
   // Every deck file the pictures come from, relative to a data directory
   // ("carddecks/svg-standard/standard.svgz"), each once.
-  static QStringList deckFiles();
+  static QStringList deckFiles() { return DeckCatalogue::deckFiles(); }
 
   // Whether any picture so far had to be drawn without its deck.
-  bool usedFallback() const { return m_usedFallback.load(); }
+  bool usedFallback() const { return m_renderer.usedFallback(); }
 
   // What the pictures cost so far, for tests and benchmarks.
   struct Counts {
@@ -125,70 +114,67 @@ class CardArt {
   // Called before each picture is drawn, on the thread that draws it; for
   // tests that make drawing fail. Set it while the worker is held or idle.
   void setDrawFaultForTesting(std::function<void(const QString& key, bool onWorker)> fault) {
-    m_drawFault = std::move(fault);
+    m_renderer.setDrawFaultForTesting(std::move(fault));
   }
 
  private:
-  struct Item;
   struct Job;
-  struct Stamp;
-  using Fallback = std::function<void(QPainter&, const QRectF&)>;
+  using Pictures = QList<std::pair<QString, QImage>>;
+  using CardList = std::function<std::vector<CardRequest>()>;
 
-  QPixmap deckPicture(const Item& item, const std::function<std::vector<Item>()>& setItems,
-                      const QString& setName);
+  QPixmap deckPicture(CardRequest card, const QString& setName, const CardList& setCards);
+  QPixmap drawAlone(const CardRequest& card);
   // A picture put together here, kept on disk when `keep`.
   QPixmap composite(const QString& key, bool keep, const std::function<QImage()>& draw);
-  QPixmap remember(const QString& key, QImage image);
 
-  Item faceItem(CardId id, FaceDesign design, QSize logical, qreal dpr) const;
-  Item backItem(int back, QSize logical, qreal dpr) const;
-  std::vector<Item> startItems(qreal dpr) const;
-  std::vector<Item> tableItems(FaceDesign design, qreal dpr) const;
-  std::vector<Item> backItems(int first, qreal dpr) const;
-  QString setName(Set set, qreal dpr, FaceDesign design) const;
-  std::vector<std::shared_ptr<Job>> jobsFor(const QString& name,
-                                            const std::function<std::vector<Item>()>& items);
-
-  // The key under which the picture of `item` is kept, and whether on disk.
-  void assignKey(Item& item);
+  void assignKey(CardRequest& card);
   QImage readStored(const QString& key);
-  Stamp stampOf(const DeckFile& deck);
-  void runJob(Job& job, bool onWorker);
-  void runOrWait(const std::shared_ptr<Job>& job);
-  QImage takeImage(const QString& key);
-  void storeImage(const QString& key, const QImage& image, bool writeToDisk, bool onWorker);
-  void ensureWorker();
-  void workerLoop();
-  void warnOnce(const QString& key, const QString& message);
+  QString setName(Set set, qreal dpr, FaceDesign design) const;
+  CardList setCards(Set set, qreal dpr, FaceDesign design) const;
+  std::vector<std::shared_ptr<Job>> jobsOf(const QString& name, const CardList& cards);
 
-  const QStringList m_dataDirs;
+  // Hands `job` to the worker, or keeps it for the release of a hold.
+  void submit(const std::shared_ptr<Job>& job, int priority);
+  // The jobs of a set a window waits for go ahead of all queued before.
+  void urge(const std::vector<std::shared_ptr<Job>>& jobs, const std::shared_ptr<Job>& except);
+  // Gets `job` done: draws it on this thread if nobody has begun it, else
+  // waits for the worker; then takes its pictures into the map.
+  void finish(const std::shared_ptr<Job>& job);
+  void collect(Job& job);
+  void runHere(Job& job);
+  Pictures runOnWorker(Job& job, int run);
+  void runJob(Job& job, bool onWorker, Pictures& out, Pictures* writes);
+  void queueWrites(Pictures writes);
+  void scheduleTidying();
+  void tidy();
+
+  DeckCatalogue m_catalogue;
+  CardRenderer m_renderer;
   PictureCache m_disk;
 
-  // GUI thread only: every picture handed out, by key.
-  QHash<QString, QPixmap> m_pixmaps;
-  QHash<quint64, QPixmap> m_quick;  // the same pictures by card or back, ratio
+  // Window thread only.
+  PictureMap m_map;
   QIcon m_icon;
-
-  // Shared with the worker, under m_mutex.
-  mutable std::mutex m_mutex;
-  std::condition_variable m_changed;
   std::map<QString, std::vector<std::shared_ptr<Job>>> m_sets;  // by set name
-  std::deque<std::shared_ptr<Job>> m_queue;
-  std::deque<std::pair<QString, QImage>> m_writes;
-  QHash<QString, QImage> m_images;  // prepared, not yet handed out
-  QSet<QString> m_produced;         // keys rendered or read in this run
-  std::map<QString, Stamp> m_stamps;  // by deck path
-  QSet<QString> m_warned;
-  Counts m_counts;
-  int m_hold = 0;
-  int m_busy = 0;  // jobs running on any thread
-  bool m_trimWanted = false;
-  bool m_pruneWanted = false;  // once a run, when nothing else is left
-  bool m_stop = false;
-  std::thread m_worker;
+  QHash<QString, std::shared_ptr<Job>> m_owner;  // the one job that makes each picture, by key
+  std::vector<std::pair<std::shared_ptr<Job>, int>> m_held;  // jobs and their priority
+  Pictures m_heldWrites;
+  int m_urgency = 0;
 
-  std::atomic<bool> m_usedFallback{false};
-  std::function<void(const QString&, bool)> m_drawFault;
+  // Read by the worker too.
+  std::atomic<int> m_hold{0};
+  std::atomic<int> m_busy{0};  // jobs being drawn on any thread
+  std::atomic<bool> m_stop{false};
+  std::atomic<bool> m_trimWanted{false};
+  std::atomic<bool> m_pruneWanted{false};  // once a run, when nothing else is left
+  std::atomic<bool> m_tidyingQueued{false};
+  std::atomic<int> m_readFromDisk{0};
+  std::atomic<int> m_written{0};
+
+  // The worker: one thread, so that at most two decks (its own and the
+  // window thread's) are parsed at once. Last, so that it is gone before
+  // anything its tasks use.
+  QThreadPool m_pool;
 };
 
 // The application's icon: two cards, one face up and one face down, drawn

@@ -1,0 +1,191 @@
+#include "ui/art/deck_catalogue.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QtDebug>
+#include <array>
+#include <utility>
+
+#include "play/game_engine.h"
+
+namespace zemrik {
+
+namespace {
+
+using Naming = DeckFile::Naming;
+
+// The classic deck shows the aces to tens and the design "Spil 2". Its cards
+// are nearly 72 x 101 in shape, so they are hardly stretched.
+constexpr DeckFile kClassicDeck{"carddecks/svg-standard/standard.svgz", Naming::RankSuit};
+// The illustrated jacks, queens and kings of the design "Spil 1". A hand
+// shows only a strip about 40 pixels wide of each card but the last, so the
+// faces must carry their rank and suit in the corner: this deck has both, in
+// the top left corner, legible at 72 x 101. KDE's copy of the Dondorf deck,
+// since GNOME's was dropped from Debian 13.
+constexpr DeckFile kIllustratedDeck{"carddecks/svg-dondorf/dondorf.svgz", Naming::RankSuit};
+
+// Backs 1..8 are the set the background dialog always offers, 9..16 the set
+// of the reveal mode; 8 is the default and is the classic deck's navy back
+// as drawn. The others are one family with it: four fine patterns (the
+// classic deck's, the Paris deck's ornament, the Tigullio check and the
+// Oxygen lace), each printed in one ink on white with the same share of ink
+// as the navy back, so that no back is paler, glossier or busier than the
+// rest. Every pair of pattern and ink is used once. All four decks are in
+// Debian 12 and 13 alike, and none makes the SVG parser complain.
+struct BackSource {
+  DeckFile deck;
+  QRgb ink;  // 0: the deck's own colours
+};
+constexpr DeckFile kParisDeck{"carddecks/svg-gm-paris/paris.svgz", Naming::RankSuit};
+constexpr DeckFile kCheckDeck{"aisleriot/cards/tigullio.svgz", Naming::SuitRank};
+constexpr DeckFile kLaceDeck{"carddecks/svg-oxygen-air/oxygen-air.svgz", Naming::RankSuit};
+constexpr QRgb kRed = 0xffa31d24, kGreen = 0xff1e6b3c, kBlack = 0xff262626, kMaroon = 0xff7a1f3d,
+               kBlue = 0xff1f4e9c, kBrown = 0xff6d3b17, kViolet = 0xff5b2d83, kTeal = 0xff0f6466;
+constexpr std::array<BackSource, kCardBacks> kBackSources{{
+    {kParisDeck, kRed},
+    {kCheckDeck, kGreen},
+    {kLaceDeck, kBlack},
+    {kClassicDeck, kMaroon},
+    {kParisDeck, kBlue},
+    {kCheckDeck, kBrown},
+    {kLaceDeck, kViolet},
+    {kClassicDeck, 0},  // navy, the default
+    {kParisDeck, kBlack},
+    {kCheckDeck, kBlue},
+    {kLaceDeck, kTeal},
+    {kClassicDeck, kGreen},
+    {kParisDeck, kViolet},
+    {kCheckDeck, kMaroon},
+    {kLaceDeck, kBrown},
+    {kClassicDeck, kRed},
+}};
+
+// Indexed by Suit (1 diamonds .. 4 clubs).
+constexpr std::array<const char*, 5> kSuitNames{"", "diamond", "spade", "heart", "club"};
+
+QString rankName(int rank) {
+  switch (rank) {
+    case 11: return QStringLiteral("jack");
+    case 12: return QStringLiteral("queen");
+    case 13: return QStringLiteral("king");
+    default: return QString::number(rank);
+  }
+}
+
+QString elementOf(const DeckFile& deck, CardId id) {
+  const QString suit = QLatin1String(kSuitNames[static_cast<std::size_t>(SuitOf(id))]);
+  const QString rank = rankName(RankOf(id));
+  return deck.naming == Naming::SuitRank ? suit + u'_' + rank : rank + u'_' + suit;
+}
+
+CardRequest request(CardSource source, QSize logical, qreal dpr) {
+  CardRequest card;
+  card.source = std::move(source);
+  card.logical = logical;
+  card.dpr = dpr;
+  return card;
+}
+
+}  // namespace
+
+DeckCatalogue::DeckCatalogue(QStringList dataDirs) : m_dataDirs(std::move(dataDirs)) {}
+
+CardSource DeckCatalogue::face(CardId id, FaceDesign design) {
+  const bool court = RankOf(id) > 10;
+  const DeckFile& deck = court && design == FaceDesign::Spil1 ? kIllustratedDeck : kClassicDeck;
+  CardSource source;
+  source.deck = &deck;
+  source.element = elementOf(deck, id);
+  source.face = id;
+  return source;
+}
+
+CardSource DeckCatalogue::back(int back) {
+  const BackSource& from = kBackSources[static_cast<std::size_t>(back - 1)];
+  CardSource source;
+  source.deck = &from.deck;
+  source.element = QStringLiteral("back");
+  source.back = back;
+  if (from.ink != 0) source.ink = QColor::fromRgb(from.ink);
+  return source;
+}
+
+const DeckFile& DeckCatalogue::startDeck() { return kClassicDeck; }
+
+// All from the classic deck, so the start parses one file.
+std::vector<CardRequest> DeckCatalogue::startCards(qreal dpr) {
+  std::vector<CardRequest> cards;
+  for (const CardId id : {MakeCardId(1, Suit::Hearts), MakeCardId(11, Suit::Clubs),
+                          MakeCardId(13, Suit::Hearts), MakeCardId(12, Suit::Spades)}) {
+    cards.push_back(request(face(id, FaceDesign::Spil2), kButtonCardSize, dpr));
+  }
+  cards.push_back(request(back(kDefaultCardBack), kButtonCardSize, dpr));
+  for (const CardId id : {MakeCardId(1, Suit::Spades), MakeCardId(13, Suit::Hearts),
+                          MakeCardId(12, Suit::Diamonds), MakeCardId(11, Suit::Clubs)}) {
+    cards.push_back(request(face(id, FaceDesign::Spil2), kCardSize, dpr));
+  }
+  return cards;
+}
+
+std::vector<CardRequest> DeckCatalogue::tableCards(FaceDesign design, qreal dpr) {
+  std::vector<CardRequest> cards;
+  cards.push_back(request(back(kDefaultCardBack), kCardSize, dpr));
+  for (CardId id = 1; id <= kDeckSize; ++id) cards.push_back(request(face(id, design), kCardSize, dpr));
+  const FaceDesign other = design == FaceDesign::Spil1 ? FaceDesign::Spil2 : FaceDesign::Spil1;
+  cards.push_back(request(face(MakeCardId(13, Suit::Clubs), other), kCardSize, dpr));
+  return cards;
+}
+
+std::vector<CardRequest> DeckCatalogue::backCards(int first, qreal dpr) {
+  std::vector<CardRequest> cards;
+  for (int b = first; b < first + 8; ++b) cards.push_back(request(back(b), kCardSize, dpr));
+  return cards;
+}
+
+QStringList DeckCatalogue::deckFiles() {
+  QStringList files{QLatin1String(kClassicDeck.path), QLatin1String(kIllustratedDeck.path)};
+  for (const BackSource& source : kBackSources) files.append(QLatin1String(source.deck.path));
+  files.removeDuplicates();
+  return files;
+}
+
+DeckStamp DeckCatalogue::stampOf(const DeckFile& deck) {
+  const QString path = QLatin1String(deck.path);
+  {
+    QMutexLocker lock(&m_mutex);
+    if (const auto it = m_stamps.find(path); it != m_stamps.end()) return it->second;
+  }
+  DeckStamp stamp;
+  for (const QString& dir : m_dataDirs) {
+    const QFileInfo file(dir + u'/' + path);
+    if (!file.isFile()) continue;
+    stamp.path = file.absoluteFilePath();
+    stamp.size = file.size();
+    stamp.modified = file.lastModified().toMSecsSinceEpoch();
+    stamp.changed = file.metadataChangeTime().toMSecsSinceEpoch();
+    stamp.text = QStringLiteral("%1|%2|%3|%4")
+                     .arg(stamp.path)
+                     .arg(stamp.size)
+                     .arg(stamp.modified)
+                     .arg(stamp.changed);
+    break;
+  }
+  if (!stamp.found()) {
+    warnOnce(path, QStringLiteral("Card deck %1 not found under %2; drawing plain cards instead")
+                       .arg(path, m_dataDirs.join(u':')));
+  }
+  QMutexLocker lock(&m_mutex);
+  return m_stamps.emplace(path, stamp).first->second;
+}
+
+void DeckCatalogue::warnOnce(const QString& key, const QString& message) {
+  {
+    QMutexLocker lock(&m_mutex);
+    if (m_warned.contains(key)) return;
+    m_warned.insert(key);
+  }
+  qWarning().noquote() << message;
+}
+
+}  // namespace zemrik
