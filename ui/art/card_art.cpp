@@ -108,14 +108,6 @@ void CardArt::resetSharedForTesting(std::unique_ptr<CardArt> art) {
 // What the windows ask for, and the set each request belongs to.
 
 namespace {
-CardRequest cardRequest(CardSource source, QSize logical, qreal dpr) {
-  CardRequest card;
-  card.source = std::move(source);
-  card.logical = logical;
-  card.dpr = dpr;
-  return card;
-}
-
 QString startSetName(qreal dpr) { return QStringLiteral("start@%1").arg(dpr); }
 }  // namespace
 
@@ -144,7 +136,7 @@ QPixmap CardArt::face(CardId id, FaceDesign design, qreal dpr) {
   const quint64 quick =
       PictureMap::quickKey(PictureMap::Kind::Face, id, design == FaceDesign::Spil1 ? 1 : 2, dpr);
   if (const QPixmap* picture = m_map.quick(quick)) return *picture;
-  const QPixmap picture = deckPicture(cardRequest(DeckCatalogue::face(id, design), kCardSize, dpr),
+  const QPixmap picture = deckPicture(MakeCardRequest(DeckCatalogue::face(id, design), kCardSize, dpr),
                                       setName(Set::Table, dpr, design), setCards(Set::Table, dpr, design));
   m_map.setQuick(quick, picture);
   return picture;
@@ -157,7 +149,7 @@ QPixmap CardArt::back(int back, qreal dpr) {
   if (const QPixmap* picture = m_map.quick(quick)) return *picture;
   // The default back is shown with the table, the others in the dialog.
   const Set set = back == kDefaultCardBack ? Set::Table : back <= 8 ? Set::FirstBacks : Set::SecondBacks;
-  const QPixmap picture = deckPicture(cardRequest(DeckCatalogue::back(back), kCardSize, dpr),
+  const QPixmap picture = deckPicture(MakeCardRequest(DeckCatalogue::back(back), kCardSize, dpr),
                                       setName(set, dpr, FaceDesign::Spil1), setCards(set, dpr, FaceDesign::Spil1));
   m_map.setQuick(quick, picture);
   return picture;
@@ -168,7 +160,7 @@ QPixmap CardArt::backIfReady(int back, qreal dpr) {
   if (dpr <= 0) dpr = 1;
   const quint64 quick = PictureMap::quickKey(PictureMap::Kind::Back, back, 0, dpr);
   if (const QPixmap* picture = m_map.quick(quick)) return *picture;
-  CardRequest card = cardRequest(DeckCatalogue::back(back), kCardSize, dpr);
+  CardRequest card = MakeCardRequest(DeckCatalogue::back(back), kCardSize, dpr);
   assignKey(card);
   QPixmap picture = m_map.find(card.key);
   if (picture.isNull()) {

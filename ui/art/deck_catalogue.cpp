@@ -79,14 +79,6 @@ QString elementOf(const DeckFile& deck, CardId id) {
   return deck.naming == Naming::SuitRank ? suit + u'_' + rank : rank + u'_' + suit;
 }
 
-CardRequest request(CardSource source, QSize logical, qreal dpr) {
-  CardRequest card;
-  card.source = std::move(source);
-  card.logical = logical;
-  card.dpr = dpr;
-  return card;
-}
-
 }  // namespace
 
 DeckCatalogue::DeckCatalogue(QStringList dataDirs) : m_dataDirs(std::move(dataDirs)) {}
@@ -118,28 +110,28 @@ std::vector<CardRequest> DeckCatalogue::startCards(qreal dpr) {
   std::vector<CardRequest> cards;
   for (const CardId id : {MakeCardId(1, Suit::Hearts), MakeCardId(11, Suit::Clubs),
                           MakeCardId(13, Suit::Hearts), MakeCardId(12, Suit::Spades)}) {
-    cards.push_back(request(face(id, FaceDesign::Spil2), kButtonCardSize, dpr));
+    cards.push_back(MakeCardRequest(face(id, FaceDesign::Spil2), kButtonCardSize, dpr));
   }
-  cards.push_back(request(back(kDefaultCardBack), kButtonCardSize, dpr));
+  cards.push_back(MakeCardRequest(back(kDefaultCardBack), kButtonCardSize, dpr));
   for (const CardId id : {MakeCardId(1, Suit::Spades), MakeCardId(13, Suit::Hearts),
                           MakeCardId(12, Suit::Diamonds), MakeCardId(11, Suit::Clubs)}) {
-    cards.push_back(request(face(id, FaceDesign::Spil2), kCardSize, dpr));
+    cards.push_back(MakeCardRequest(face(id, FaceDesign::Spil2), kCardSize, dpr));
   }
   return cards;
 }
 
 std::vector<CardRequest> DeckCatalogue::tableCards(FaceDesign design, qreal dpr) {
   std::vector<CardRequest> cards;
-  cards.push_back(request(back(kDefaultCardBack), kCardSize, dpr));
-  for (CardId id = 1; id <= kDeckSize; ++id) cards.push_back(request(face(id, design), kCardSize, dpr));
+  cards.push_back(MakeCardRequest(back(kDefaultCardBack), kCardSize, dpr));
+  for (CardId id = 1; id <= kDeckSize; ++id) cards.push_back(MakeCardRequest(face(id, design), kCardSize, dpr));
   const FaceDesign other = design == FaceDesign::Spil1 ? FaceDesign::Spil2 : FaceDesign::Spil1;
-  cards.push_back(request(face(MakeCardId(13, Suit::Clubs), other), kCardSize, dpr));
+  cards.push_back(MakeCardRequest(face(MakeCardId(13, Suit::Clubs), other), kCardSize, dpr));
   return cards;
 }
 
 std::vector<CardRequest> DeckCatalogue::backCards(int first, qreal dpr) {
   std::vector<CardRequest> cards;
-  for (int b = first; b < first + 8; ++b) cards.push_back(request(back(b), kCardSize, dpr));
+  for (int b = first; b < first + 8; ++b) cards.push_back(MakeCardRequest(back(b), kCardSize, dpr));
   return cards;
 }
 

@@ -6,6 +6,7 @@
 // deck file. A deck that cannot be found, read, or lacks an element is said
 // once; the renderer draws a plain card in its place.
 
+#include <utility>
 #include <QColor>
 #include <QMutex>
 #include <QSet>
@@ -53,6 +54,14 @@ struct CardRequest {
   QString key;
   bool keep = false;  // kept on disk: its deck was found
 };
+
+inline CardRequest MakeCardRequest(CardSource source, QSize logical, qreal dpr) {
+  CardRequest card;
+  card.source = std::move(source);
+  card.logical = logical;
+  card.dpr = dpr;
+  return card;
+}
 
 // Where a deck file was found, and what tells one version of it from
 // another; a deck that was looked for and not found has an empty path.
