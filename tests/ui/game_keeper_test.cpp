@@ -8,6 +8,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -449,7 +451,10 @@ void GameKeeperTest::failedStatisticsWriteKeepsTheOldFile() {
   QCOMPARE(ReadAll(data.filePath("statistika.txt")), text);
   QCOMPARE(k.keeper().statistics(), good);
   QTRY_COMPARE(k.h.errors.size(), 2);
-  QVERIFY(k.h.errors[0].contains("disk je pun") || k.h.errors[0].contains("(File too large)"));
+  // The system's own words for the limit, in the player's language.
+  const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
+  QVERIFY2(k.h.errors[0].contains("disk je pun") || k.h.errors[0].contains("(" + tooLarge + ")"),
+           qPrintable(k.h.errors[0]));
   // No half-written file left beside (the machine may have moved since,
   // and its move been saved).
   const QStringList left = QDir(data.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
