@@ -66,6 +66,14 @@ bool MakeActive(QWidget* window) {
 }
 
 // Tab until `target` has the focus; false if it is not in the cycle.
+// The help window, once "Pomoc" has shown it; none before.
+QWidget* ShownHelpWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == "help_window" && w->isVisible()) return w;
+  }
+  return nullptr;
+}
+
 bool TabTo(QWidget* target, int limit = 24) {
   for (int i = 0; i < limit && Focus() != target; ++i) {
     if (!Press(Qt::Key_Tab)) return false;
@@ -1053,10 +1061,7 @@ void KeyboardTest::toolbarWindowsAndNamesByKeys() {
   QVERIFY(MakeActive(toolbar));
   QVERIFY(TabTo(toolbar->button(3)));
   QVERIFY(Press(Qt::Key_Space));
-  QWidget* help = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w->objectName() == "help_window" && w->isVisible()) help = w;
-  }
+  QWidget* help = ShownHelpWindow();
   QVERIFY2(help, qPrintable(h.messages.join("; ")));
   QVERIFY(MakeActive(help));
   QVERIFY(Press(Qt::Key_Escape));
@@ -1087,10 +1092,7 @@ void KeyboardTest::helpLinksForAScreenReader() {
   QVERIFY(MakeActive(toolbar));
   QVERIFY(TabTo(toolbar->button(3)));
   QVERIFY(Press(Qt::Key_Space));
-  QWidget* help = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w->objectName() == "help_window" && w->isVisible()) help = w;
-  }
+  QWidget* help = ShownHelpWindow();
   QVERIFY2(help, qPrintable(h.messages.join("; ")));
   QVERIFY(MakeActive(help));
   auto* browser = help->findChild<QTextBrowser*>("help_browser");
