@@ -376,10 +376,10 @@ void KeyboardTest::focusFrameOnlyForTheKeyboard() {
   // Inside the card, so that the selection frame around it still shows.
   QVERIFY(t->tableSlot(1)->geometry().contains(shown->geometry()));
 
-  // Black and white dashes on the frame, the yellow selection around it, on
-  // the default colour and on a yellow background alike.
+  // Black and white dashes on the frame, the selection around it, yellow on
+  // the default colour and one that stands out from a yellow background.
   for (std::int32_t background : {kClTeal, kClYellow}) {
-    h.d().setBackground(background);
+    h.d().settings().setBackground(background);
     t->applyBackground();
     const QImage image = t->grab().toImage();
     const QRect card = t->tableSlot(1)->geometry();
@@ -391,7 +391,12 @@ void KeyboardTest::focusFrameOnlyForTheKeyboard() {
       (c.red() < 40 ? black : white) = c;
     }
     QVERIFY(black.isValid() && white.isValid());
-    QCOMPARE(PixelAt(image, QPoint(card.left() - 1, card.center().y())), ColourFromBgr(kClYellow));
+    const QColor selection = PixelAt(image, QPoint(card.left() - 1, card.center().y()));
+    if (background == kClTeal) {
+      QCOMPARE(selection, ColourFromBgr(kClYellow));
+    } else {
+      QVERIFY2(ContrastRatio(selection, ColourFromBgr(background)) >= kReadableContrast, qPrintable(selection.name()));
+    }
   }
 
   // On the fanned hand: around the strip of the card that shows, over

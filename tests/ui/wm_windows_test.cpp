@@ -495,7 +495,7 @@ void WmWindowsTest::settingsErrorsOverTheToolbar() {
   // Saving fails at exit when a folder stands where the file should be.
   Harness h;
   QVERIFY(WaitSettled({h.toolbar()}));
-  QVERIFY(QDir().mkpath(h.d().settingsPath()));
+  QVERIFY(QDir().mkpath(h.d().settings().path()));
   h.errors.clear();
   h.d().setErrorSink({});
   ExitDialog* x = h.d().exitDialog();
@@ -605,7 +605,7 @@ void WmWindowsTest::textsReadOnTheChosenBackground() {
   ScoreWindow* score = h.d().scoreWindow();
   QVERIFY(WaitSettled({h.toolbar(), score}));
   // As the background dialog's OK colours the open windows.
-  h.d().setBackground(background);
+  h.d().settings().setBackground(background);
   for (QWidget* w : std::initializer_list<QWidget*>{h.toolbar(), h.table(), score}) PaintBackground(w, background);
 
   // The five captions, cold and one of them hot, under their pictures.

@@ -6,6 +6,7 @@
 #include "ui/base/colours.h"
 #include "ui/base/widgets.h"
 #include "ui/game/game_session.h"
+#include "ui/game/settings.h"
 #include "ui/game/window_requests.h"
 
 namespace zemrik {
@@ -38,7 +39,7 @@ PileWindow::PileWindow(GameSession& session, WindowRequests& requests)
                        kCardSize.height());
     m_places[static_cast<std::size_t>(n - 1)] = place;
   }
-  PaintBackground(this, m_requests.background());
+  FollowBackground(this, m_requests.settings(), TakeBackground::AtActivation);
   connect(&m_session, &GameSession::changed, this, &PileWindow::refresh);
 }
 
@@ -70,13 +71,6 @@ void PileWindow::refresh() {
   setWindowTitle(QString::fromStdString(m_session.engine().PileCaption()));
 }
 
-void PileWindow::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    PaintBackground(this, m_requests.background());
-  }
-}
-
 void PileWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   if (!m_requests.shuttingDown()) m_requests.sideWindowClosed(SideWindow::Pile);
@@ -93,7 +87,7 @@ LastTrickWindow::LastTrickWindow(GameSession& session, WindowRequests& requests)
     place->setGeometry(QRect(kLastTrickPlaces[static_cast<std::size_t>(n - 1)], kCardSize));
     m_places[static_cast<std::size_t>(n - 1)] = place;
   }
-  PaintBackground(this, m_requests.background());
+  FollowBackground(this, m_requests.settings(), TakeBackground::AtActivation);
   connect(&m_session, &GameSession::changed, this, &LastTrickWindow::refresh);
 }
 
@@ -107,13 +101,6 @@ void LastTrickWindow::refresh() {
     const CardId c = m.lastTrick[static_cast<std::size_t>(n - 1)];
     m_places[static_cast<std::size_t>(n - 1)]->setPixmap(
         c ? art.face(c, m.catalogue.faceDesign(), dpr) : QPixmap());
-  }
-}
-
-void LastTrickWindow::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    PaintBackground(this, m_requests.background());
   }
 }
 
