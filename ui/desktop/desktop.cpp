@@ -75,7 +75,8 @@ void Desktop::createRemainingWindows(std::uint64_t seed, bool requestFramesNow) 
   m_access = std::make_unique<KeyboardAccess>(
       m_session, AccessWindows{m_toolbar.get(), m_table.get(), m_exitDialog.get(), m_about.get(),
                                m_newGame.get(), m_backDialog.get(), m_score.get(), m_nameDialog.get(),
-                               m_pile.get(), m_lastTrick.get()});
+                               m_pile.get(), m_lastTrick.get()},
+      [this] { showHelp(); });
   m_session.notifyChanged();
 }
 
