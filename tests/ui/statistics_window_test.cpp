@@ -88,6 +88,10 @@ void StatisticsWindowTest::everyColumnAndRowShowsWhole() {
   QTableWidget* table = window.table();
   const QHeaderView* columns = table->horizontalHeader();
   const QHeaderView* rows = table->verticalHeader();
+  // Figures that grow while it is open, as when a game ends.
+  for (int n = 0; n < 123456; ++n) record.statistics_.Record(Level::Pocetnik, GameRecord{GameResult::Won, 104, 25});
+  window.fill();
+  QCOMPARE(table->item(0, 0)->text(), QLocale().toString(123456));
   QVERIFY(!table->horizontalScrollBar()->isVisible());
   QVERIFY(!table->verticalScrollBar()->isVisible());
   const QRect viewport = table->viewport()->rect();

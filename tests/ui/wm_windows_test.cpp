@@ -883,7 +883,7 @@ void WmWindowsTest::lastTrickLeavesTheMovedTable() {
   }
 }
 
-// Opened by its key, "Statistika" shows every column and every figure whole,
+// Opened, "Statistika" shows every column and every figure whole,
 // within the work area, frame and all. CTest runs this one again on a
 // 1024x768 screen and on a 2560x1440 one at scale 2.
 void WmWindowsTest::statisticsShowsItsWholeTable() {
@@ -899,14 +899,13 @@ void WmWindowsTest::statisticsShowsItsWholeTable() {
   }
   Harness h;
   h.d().keepGameIn(data.path());
+  // As its key or the toolbar's menu opens it (the key itself is
+  // game_keeper_test's).
+  StatisticsWindow* w = h.d().keeper()->statisticsWindow();
+  w->openAction()->trigger();
+  QVERIFY(w->isVisible());
   // Exposed, not WaitSettled: that one compares the screen's pixels with
   // Qt's, which differ at scale 2.
-  QVERIFY(QTest::qWaitForWindowExposed(h.toolbar(), kWaitMs));
-  h.toolbar()->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(h.toolbar(), kWaitMs));
-  QTest::keyClick(h.toolbar(), kStatisticsKey);
-  StatisticsWindow* w = h.d().keeper()->statisticsWindow();
-  QVERIFY(w->isVisible());
   QVERIFY(QTest::qWaitForWindowExposed(w, kWaitMs));
   // The frame as the window manager drew it, once it has placed it.
   QVERIFY(WaitUntilSteady([w] { return w->frameGeometry() != w->geometry(); }));

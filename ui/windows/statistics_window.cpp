@@ -111,6 +111,10 @@ void StatisticsWindow::fitToContent() {
   // window manager's frame. Only a screen too small for it gets scroll bars.
   ensurePolished();
   m_table->ensurePolished();
+  // Free of the bounds of the last fitting, so that what lies around the
+  // table is measured the same each time.
+  m_table->setMinimumSize(0, 0);
+  m_table->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   m_table->resizeColumnsToContents();
   m_table->resizeRowsToContents();
   const QHeaderView* columns = m_table->horizontalHeader();
@@ -173,6 +177,9 @@ void StatisticsWindow::fill() {
       m_table->setItem(r, c, item);
     }
   }
+  // A figure grown while the window is open (a game ended, the record
+  // emptied) still shows whole.
+  if (isVisible()) fitToContent();
 }
 
 void StatisticsWindow::open() {
