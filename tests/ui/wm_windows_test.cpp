@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -19,6 +20,7 @@
 
 #include <xcb/xcb.h>
 
+#include "ui/desktop/startup.h"
 #include "ui/windows/back_dialog.h"
 #include "ui/windows/dialogs.h"
 #include "ui/windows/help_window.h"
@@ -87,6 +89,32 @@ bool RestoreAsTaskBar(QWidget* w) {
   return QTest::qWaitFor([w] { return Viewable(Window(w)); }, kWaitMs);
 }
 
+// The display server's time now, as a task bar has it from the click that
+// asks: read from a property change on a window of a connection of its own,
+// whose events Qt does not take. A window manager that puts a request
+// without a time down to the time of the last event it saw (mutter) has its
+// focus change refused by the server once a later one was made.
+xcb_timestamp_t ServerTime() {
+  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  xcb_timestamp_t time = XCB_CURRENT_TIME;
+  if (!xcb_connection_has_error(c)) {
+    const xcb_window_t window = xcb_generate_id(c);
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, 0, 0,
+                      1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_flush(c);
+    while (xcb_generic_event_t* e = xcb_wait_for_event(c)) {
+      const bool property = (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
+      if (property) time = reinterpret_cast<xcb_property_notify_event_t*>(e)->time;
+      std::free(e);
+      if (property) break;
+    }
+  }
+  xcb_disconnect(c);
+  return time;
+}
+
 void SendActivate(QWidget* w) {
   xcb_client_message_event_t e{};
   e.response_type = XCB_CLIENT_MESSAGE;
@@ -94,7 +122,7 @@ void SendActivate(QWidget* w) {
   e.window = Window(w);
   e.type = Atom("_NET_ACTIVE_WINDOW");
   e.data.data32[0] = 2;
-  e.data.data32[1] = XCB_CURRENT_TIME;
+  e.data.data32[1] = ServerTime();
   xcb_send_event(Connection(), 0, Root(),
                  XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&e));
@@ -288,6 +316,33 @@ xcb_window_t TransientFor(QWidget* w) {
 
 QRect WorkArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
+// The window the window manager holds active, as a task bar reads it.
+xcb_window_t ActiveWindow() {
+  const std::vector<uint32_t> v = Property32(Root(), "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
+  return v.empty() ? xcb_window_t{XCB_WINDOW_NONE} : v[0];
+}
+
+// Activated as the player's click or a task bar activates it, and held
+// active by the window manager.
+bool ActivateAsPlayer(QWidget* w) {
+  SendActivate(w);
+  const bool active = WaitUntilSteady(
+      [w] { return ActiveWindow() == Window(w) && QGuiApplication::focusWindow() == w->windowHandle(); });
+  if (!active) {
+    const QWindow* focus = QGuiApplication::focusWindow();
+    qWarning().noquote() << w->objectName() << Window(w) << "not active: the window manager holds"
+                         << ActiveWindow() << "active, Qt's focus is on"
+                         << (focus ? focus->objectName() : QStringLiteral("no window"));
+  }
+  return active;
+}
+
+// A key pressed on the keyboard, through the display server and the window
+// manager to the active window (xdotool, as scripts/install-deps installs).
+bool TypeKey(const char* key) {
+  return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(key)}) == 0;
+}
+
 // How many pixels of `picture` stand out from `background` by 3:1 or more:
 // the strokes of a text that reads.
 int ReadablePixels(const QImage& picture, const QColor& background) {
@@ -338,6 +393,9 @@ class WmWindowsTest : public QObject {
   void exitFocusShownFromTheStart();
   void lastTrickLeavesTheMovedTable_data();
   void lastTrickLeavesTheMovedTable();
+  void splashCentredOnTheScreen();
+  void sideWindowsStayWhileTheToolbarIsActive();
+  void dealByKeysThroughTheWindowManager();
 };
 
 void WmWindowsTest::initTestCase() {
@@ -696,9 +754,19 @@ void WmWindowsTest::sideWindowsBelongToTheTableAndHelpCoversNone() {
   QWidget* last = h.d().lastTrickWindow();
   for (int n : {6, 7, 8}) h.toolbar()->toggle(n)->click();
   QVERIFY(WaitSettled({table, pile, score, last}));
-  // Above the table only: the window manager keeps them over it, and lets
-  // the toolbar and the help come over them.
-  for (QWidget* w : {pile, score, last}) QCOMPARE(TransientFor(w), Window(table));
+  // Tool windows of the game, in its window group, transient for none of
+  // its windows: a window manager that hides tool windows unless their main
+  // window is active (KWin) leaves them alone whichever window of the game
+  // is, and lets the toolbar and the help come over them.
+  const std::vector<uint32_t> group = Property32(Window(table), "WM_HINTS", Atom("WM_HINTS"));
+  QVERIFY(group.size() >= 9 && (group[0] & 64));  // WindowGroupHint
+  for (QWidget* w : {pile, score, last}) {
+    QCOMPARE(TransientFor(w), xcb_window_t{XCB_WINDOW_NONE});
+    QCOMPARE(WindowType(w), QStringLiteral("_NET_WM_WINDOW_TYPE_UTILITY"));
+    const std::vector<uint32_t> hints = Property32(Window(w), "WM_HINTS", Atom("WM_HINTS"));
+    QVERIFY(hints.size() >= 9 && (hints[0] & 64));
+    QCOMPARE(hints[8], group[8]);
+  }
 
   QVERIFY(!FindHelpFile().isEmpty());
   QTest::mouseClick(h.toolbar()->button(3), Qt::LeftButton);
@@ -875,6 +943,78 @@ void WmWindowsTest::lastTrickLeavesTheMovedTable() {
     QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == table->windowHandle(), kWaitMs);
     COMPARE_STEADY(Frame(last), moved);
   }
+}
+
+void WmWindowsTest::splashCentredOnTheScreen() {
+  // As the start shows it: painted before anything else is made. It has no
+  // frame, so its own area is what the screen shows.
+  SplashWindow splash;
+  PaintOnceExposed(&splash);
+  QVERIFY(WaitUntilSteady([&] { return Viewable(Window(&splash)); }));
+  COMPARE_STEADY(ScreenClient(&splash).size(), QSize(500, 170));
+  // On the work area, as the game asks; a window manager that places splash
+  // windows itself (mutter) centres it on the whole screen.
+  const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
+  QVERIFY2(WaitUntilSteady([&] {
+             return CentredOn(ScreenClient(&splash), ScreenCentre()) || CentredOn(ScreenClient(&splash), screenCentre);
+           }),
+           qPrintable(QDebug::toString(ScreenClient(&splash))));
+}
+
+void WmWindowsTest::sideWindowsStayWhileTheToolbarIsActive() {
+  Harness h;
+  NewGame(h);
+  ToolbarWindow* toolbar = h.toolbar();
+  QWidget* table = h.table();
+  const std::vector<QWidget*> sides{h.d().pileWindow(), h.d().scoreWindow(), h.d().lastTrickWindow()};
+  const auto allShown = [&] {
+    return std::all_of(sides.begin(), sides.end(), [](QWidget* w) { return Viewable(Window(w)); });
+  };
+  // Opened one by one from the toolbar, as the player clicks its toggles:
+  // each shows at once beside the table and the toolbar keeps the keys.
+  QVERIFY(ActivateAsPlayer(toolbar));
+  for (int n : {6, 7, 8}) {
+    h.toolbar()->toggle(n)->click();
+    QWidget* w = sides[static_cast<std::size_t>(n - 6)];
+    QVERIFY2(WaitUntilSteady([w] { return Viewable(Window(w)); }), qPrintable(w->objectName()));
+    QVERIFY2(WaitUntilSteady([&] { return ActiveWindow() == Window(toolbar); }), qPrintable(w->objectName()));
+  }
+  QVERIFY(WaitSettled({table, sides[0], sides[1], sides[2]}));
+  // Whichever window of the game is active, the side windows stay; a window
+  // manager that hides a program's tool windows while another program is
+  // active does so a moment after the activation, which the wait covers.
+  for (QWidget* active : std::initializer_list<QWidget*>{table, toolbar, sides[1], toolbar}) {
+    QVERIFY2(ActivateAsPlayer(active), qPrintable(active->objectName()));
+    QTest::qWait(500);
+    QVERIFY2(WaitUntilSteady(allShown), qPrintable(QStringLiteral("hidden while %1 is active").arg(active->objectName())));
+  }
+  for (QWidget* w : sides) QVERIFY(h.toolbar()->toggle(w == sides[0] ? 6 : w == sides[1] ? 7 : 8)->isChecked());
+}
+
+void WmWindowsTest::dealByKeysThroughTheWindowManager() {
+  Harness h;
+  h.newGame([](NewGameDialog* d) { d->trackBar()->setValue(500); });
+  QVERIFY(WaitSettled({h.table()}));
+  QVERIFY(ActivateAsPlayer(h.table()));
+  // P deals; the focus goes to the first card of the hand, and each Enter
+  // lays the focused card down once the machine has answered.
+  QVERIFY(TypeKey("p"));
+  QTRY_COMPARE_WITH_TIMEOUT(h.table()->windowTitle(), QString("Zemrik - deljenje: 1"), kWaitMs);
+  for (int played = 0; played < kHandSize; ++played) {
+    QVERIFY(QTest::qWaitFor(
+        [&] { return h.model().CurrentTurn == Side::Covek && !h.engine().machinePending(); }, kWaitMs));
+    QVERIFY(TypeKey("Return"));
+    QVERIFY2(QTest::qWaitFor([&] { return h.model().CurrentTurn != Side::Covek || h.engine().machinePending(); }, kWaitMs),
+             qPrintable(QStringLiteral("card %1 was not played").arg(played + 1)));
+  }
+  auto* label1 = h.table()->findChild<QLabel*>("Label1");
+  QTRY_VERIFY_WITH_TIMEOUT(label1->isEnabled(), kWaitMs);
+  for (int k = 1; k <= kHandSize; ++k) {
+    QVERIFY(!h.model().hand(Side::Covek, k).inPlay());
+    QVERIFY(!h.model().hand(Side::Machina, k).inPlay());
+  }
+  QVERIFY(TypeKey("p"));
+  QTRY_COMPARE_WITH_TIMEOUT(h.table()->windowTitle(), QString("Zemrik - deljenje: 2"), kWaitMs);
 }
 
 QTEST_MAIN(WmWindowsTest)

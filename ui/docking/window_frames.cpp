@@ -5,6 +5,7 @@
 #include <QWindow>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -265,6 +266,25 @@ bool WindowFrames::nativeEventFilter(const QByteArray& eventType, void* message,
   (void)message;
 #endif
   return false;
+}
+
+void MarkToolWindow(QWidget* w) {
+  if (!w || !w->isWindow()) return;
+  const WId id = w->winId();
+#ifdef ZEMRIK_HAVE_XCB
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection() || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  xcb_connection_t* c = x11->connection();
+  // In the order a window manager reads them, the first it knows counts:
+  // a utility window (a palette beside the main window), else a normal one.
+  const std::array<xcb_atom_t, 2> types{Intern(c, "_NET_WM_WINDOW_TYPE_UTILITY"),
+                                        Intern(c, "_NET_WM_WINDOW_TYPE_NORMAL")};
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(id), Intern(c, "_NET_WM_WINDOW_TYPE"),
+                      XCB_ATOM_ATOM, 32, static_cast<uint32_t>(types.size()), types.data());
+  xcb_flush(c);
+#else
+  (void)id;
+#endif
 }
 
 QRect FrameRect(QWidget* w) { return w->geometry().marginsAdded(WindowFrames::shared().margins(w)); }
