@@ -316,6 +316,24 @@ xcb_window_t TransientFor(QWidget* w) {
 
 QRect WorkArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
+QByteArray WindowManagerName() {
+  const std::vector<uint32_t> check = Property32(Root(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
+  if (check.empty()) return {};
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      Connection(), xcb_get_property(Connection(), 0, check[0], Atom("_NET_WM_NAME"), Atom("UTF8_STRING"), 0, 64),
+      nullptr);
+  QByteArray name;
+  if (reply) name = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+  std::free(reply);
+  return name;
+}
+
+// The type the side windows give first: the one that gets them a title bar
+// with only a close box from the window manager at hand.
+const char* SideWindowType() {
+  return WindowManagerName() == "Openbox" ? "_NET_WM_WINDOW_TYPE_TOOLBAR" : "_NET_WM_WINDOW_TYPE_UTILITY";
+}
+
 // The window the window manager holds active, as a task bar reads it.
 xcb_window_t ActiveWindow() {
   const std::vector<uint32_t> v = Property32(Root(), "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
@@ -384,6 +402,7 @@ class WmWindowsTest : public QObject {
   void textsReadOnTheChosenBackground();
   void sideWindowsStayInsideTheWorkArea_data();
   void sideWindowsStayInsideTheWorkArea();
+  void sideWindowsAreToolWindowsOfTheGame();
   void sideWindowsBelongToTheTableAndHelpCoversNone();
   void shortMessageBoxesCentred_data();
   void shortMessageBoxesCentred();
@@ -403,6 +422,17 @@ void WmWindowsTest::initTestCase() {
     QSKIP("needs an X11 display with a window manager: run through with-window-manager");
   }
   QTRY_VERIFY_WITH_TIMEOUT(WindowManagerRunning(), kWaitMs);
+  // A window manager names itself before it takes the windows in hand: a
+  // window shown meanwhile may be left to itself, unframed, for good. Once
+  // it marks a window of ours as managed (WM_STATE), it manages them all.
+  QWidget probe;
+  probe.resize(40, 40);
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    probe.show();
+    if (QTest::qWaitFor([&] { return !Property32(Window(&probe), "WM_STATE", Atom("WM_STATE")).empty(); }, 2000)) break;
+    probe.hide();
+  }
+  QVERIFY(!Property32(Window(&probe), "WM_STATE", Atom("WM_STATE")).empty());
 }
 
 void WmWindowsTest::sideWindowsRightAtFirstOpening_data() {
@@ -596,9 +626,9 @@ void WmWindowsTest::titleBarsAskForTheDesignedBorderIcons() {
       {toolbar, "_NET_WM_WINDOW_TYPE_NORMAL", kFuncMinimize | kFuncClose, kDecorMenu | kDecorMinimize},
       // Qt gives every window with a minimise box a menu decoration too.
       {table, "_NET_WM_WINDOW_TYPE_NORMAL", kFuncMinimize, kDecorMenu | kDecorMinimize},
-      {pile, "_NET_WM_WINDOW_TYPE_UTILITY", kFuncClose, kDecorMenu},
-      {score, "_NET_WM_WINDOW_TYPE_UTILITY", kFuncClose, kDecorMenu},
-      {last, "_NET_WM_WINDOW_TYPE_UTILITY", kFuncClose, kDecorMenu},
+      {pile, SideWindowType(), kFuncClose, kDecorMenu},
+      {score, SideWindowType(), kFuncClose, kDecorMenu},
+      {last, SideWindowType(), kFuncClose, kDecorMenu},
   };
   const auto check = [](const Expect& e) {
     const Motif m = MotifHints(e.window);
@@ -618,6 +648,14 @@ void WmWindowsTest::titleBarsAskForTheDesignedBorderIcons() {
   for (const Expect& e : expected) {
     check(e);
     if (QTest::currentTestFailed()) return;
+  }
+  // What the window manager offers on the side windows' title bars: the
+  // close box alone (openbox shows a minimise box wherever it allows one,
+  // whatever the hints ask), so that their titles read whole.
+  for (QWidget* w : {pile, score, last}) {
+    const QStringList allowed = AllowedActions(w);
+    QVERIFY2(allowed.contains("_NET_WM_ACTION_CLOSE"), qPrintable(w->objectName()));
+    QVERIFY2(!allowed.contains("_NET_WM_ACTION_MINIMIZE"), qPrintable(w->objectName()));
   }
 
   // The dialogs: no border icons at all (the about box keeps its close box).
@@ -745,7 +783,7 @@ void WmWindowsTest::sideWindowsStayInsideTheWorkArea() {
   QCOMPARE(Frame(score).top(), Frame(table).top());
 }
 
-void WmWindowsTest::sideWindowsBelongToTheTableAndHelpCoversNone() {
+void WmWindowsTest::sideWindowsAreToolWindowsOfTheGame() {
   Harness h;
   NewGame(h);
   QWidget* table = h.table();
@@ -757,17 +795,27 @@ void WmWindowsTest::sideWindowsBelongToTheTableAndHelpCoversNone() {
   // Tool windows of the game, in its window group, transient for none of
   // its windows: a window manager that hides tool windows unless their main
   // window is active (KWin) leaves them alone whichever window of the game
-  // is, and lets the toolbar and the help come over them.
+  // is.
   const std::vector<uint32_t> group = Property32(Window(table), "WM_HINTS", Atom("WM_HINTS"));
   QVERIFY(group.size() >= 9 && (group[0] & 64));  // WindowGroupHint
   for (QWidget* w : {pile, score, last}) {
     QCOMPARE(TransientFor(w), xcb_window_t{XCB_WINDOW_NONE});
-    QCOMPARE(WindowType(w), QStringLiteral("_NET_WM_WINDOW_TYPE_UTILITY"));
+    QCOMPARE(WindowType(w), QString::fromLatin1(SideWindowType()));
     const std::vector<uint32_t> hints = Property32(Window(w), "WM_HINTS", Atom("WM_HINTS"));
     QVERIFY(hints.size() >= 9 && (hints[0] & 64));
     QCOMPARE(hints[8], group[8]);
   }
+}
 
+void WmWindowsTest::sideWindowsBelongToTheTableAndHelpCoversNone() {
+  Harness h;
+  NewGame(h);
+  QWidget* table = h.table();
+  QWidget* pile = h.d().pileWindow();
+  QWidget* score = h.d().scoreWindow();
+  QWidget* last = h.d().lastTrickWindow();
+  for (int n : {6, 7, 8}) h.toolbar()->toggle(n)->click();
+  QVERIFY(WaitSettled({table, pile, score, last}));
   QVERIFY(!FindHelpFile().isEmpty());
   QTest::mouseClick(h.toolbar()->button(3), Qt::LeftButton);
   QWidget* help = nullptr;
