@@ -616,6 +616,15 @@ void WmWindowsTest::titleBarsAskForTheDesignedBorderIcons() {
     QVERIFY(WaitSettled({w}));
   }
 
+  // What the window manager offers on the side windows' title bars: the
+  // close box alone (openbox shows a minimise box wherever it allows one,
+  // whatever the hints ask), so that their titles read whole.
+  for (QWidget* w : {pile, score, last}) {
+    const QStringList allowed = AllowedActions(w);
+    QVERIFY2(allowed.contains("_NET_WM_ACTION_CLOSE"), qPrintable(w->objectName()));
+    QVERIFY2(!allowed.contains("_NET_WM_ACTION_MINIMIZE"), qPrintable(w->objectName()));
+  }
+
   struct Expect {
     QWidget* window;
     const char* type;
@@ -648,14 +657,6 @@ void WmWindowsTest::titleBarsAskForTheDesignedBorderIcons() {
   for (const Expect& e : expected) {
     check(e);
     if (QTest::currentTestFailed()) return;
-  }
-  // What the window manager offers on the side windows' title bars: the
-  // close box alone (openbox shows a minimise box wherever it allows one,
-  // whatever the hints ask), so that their titles read whole.
-  for (QWidget* w : {pile, score, last}) {
-    const QStringList allowed = AllowedActions(w);
-    QVERIFY2(allowed.contains("_NET_WM_ACTION_CLOSE"), qPrintable(w->objectName()));
-    QVERIFY2(!allowed.contains("_NET_WM_ACTION_MINIMIZE"), qPrintable(w->objectName()));
   }
 
   // The dialogs: no border icons at all (the about box keeps its close box).
