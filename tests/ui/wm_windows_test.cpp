@@ -274,6 +274,20 @@ void NewGame(Harness& h) {
   QVERIFY(WaitSettled({h.table()}));
 }
 
+// The table of a new game with the three side windows opened from the
+// toolbar; settled once all four stand where they were asked to be.
+struct GameWindows {
+  std::array<QWidget*, 4> all;  // table, captured cards, score sheet, last trick
+  bool settled = false;
+};
+
+GameWindows OpenSideWindows(Harness& h) {
+  GameWindows w{{h.table(), h.d().pileWindow(), h.d().scoreWindow(), h.d().lastTrickWindow()}};
+  for (int n : {6, 7, 8}) h.toolbar()->toggle(n)->click();
+  w.settled = WaitSettled({w.all[0], w.all[1], w.all[2], w.all[3]});
+  return w;
+}
+
 struct Motif {
   uint32_t flags = 0, functions = 0, decorations = 0;
 };
@@ -787,12 +801,9 @@ void WmWindowsTest::sideWindowsStayInsideTheWorkArea() {
 void WmWindowsTest::sideWindowsAreToolWindowsOfTheGame() {
   Harness h;
   NewGame(h);
-  QWidget* table = h.table();
-  QWidget* pile = h.d().pileWindow();
-  QWidget* score = h.d().scoreWindow();
-  QWidget* last = h.d().lastTrickWindow();
-  for (int n : {6, 7, 8}) h.toolbar()->toggle(n)->click();
-  QVERIFY(WaitSettled({table, pile, score, last}));
+  const GameWindows windows = OpenSideWindows(h);
+  QVERIFY(windows.settled);
+  auto [table, pile, score, last] = windows.all;
   // Tool windows of the game, in its window group, transient for none of
   // its windows: a window manager that hides tool windows unless their main
   // window is active (KWin) leaves them alone whichever window of the game
@@ -811,12 +822,9 @@ void WmWindowsTest::sideWindowsAreToolWindowsOfTheGame() {
 void WmWindowsTest::sideWindowsBelongToTheTableAndHelpCoversNone() {
   Harness h;
   NewGame(h);
-  QWidget* table = h.table();
-  QWidget* pile = h.d().pileWindow();
-  QWidget* score = h.d().scoreWindow();
-  QWidget* last = h.d().lastTrickWindow();
-  for (int n : {6, 7, 8}) h.toolbar()->toggle(n)->click();
-  QVERIFY(WaitSettled({table, pile, score, last}));
+  const GameWindows windows = OpenSideWindows(h);
+  QVERIFY(windows.settled);
+  auto [table, pile, score, last] = windows.all;
   QVERIFY(!FindHelpFile().isEmpty());
   QTest::mouseClick(h.toolbar()->button(3), Qt::LeftButton);
   QWidget* help = nullptr;
