@@ -157,8 +157,17 @@ std::optional<QRect> ScreenFrame(QWidget* w) {
   if (window == client) return std::nullopt;
   xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
   if (!g) return std::nullopt;
-  const QRect frame(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+  QRect frame(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
   std::free(g);
+  // A compositor that draws the title bar itself (KWin 6 for XWayland) puts
+  // the window in a holder of its own size: the frame is what it reports.
+  if (frame.size() == w->size()) {
+    const std::vector<uint32_t> e = Property32(client, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
+    if (e.size() == 4) {
+      frame = frame.marginsAdded(QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]),
+                                          static_cast<int>(e[3])));
+    }
+  }
   return frame;
 }
 
