@@ -5,6 +5,7 @@
 
 #include "ui/access/keyboard_access.h"
 #include "ui/desktop/game_keeper.h"
+#include "ui/desktop/session.h"
 #include "ui/docking/side_docking.h"
 #include "ui/docking/window_frames.h"
 #include "ui/windows/back_dialog.h"
@@ -95,6 +96,7 @@ void Desktop::keepGameIn(const QString& folder) {
       m_session,
       KeptWindows{m_toolbar.get(), m_table.get(), m_score.get(), m_lastTrick.get(), m_newGame.get()},
       [this](const QString& text) { showError(text); }, folder);
+  m_keeper->setReopenSideWindows(PlatformPlacesWindows(QGuiApplication::platformName().toStdString()));
 }
 
 void Desktop::placeHelpWindow(QWidget* help) {
