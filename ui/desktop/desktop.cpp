@@ -25,6 +25,15 @@ Desktop::~Desktop() {
   m_shuttingDown = true;
   if (m_keeper) m_keeper->saveAtExit();
   m_keeper.reset();
+  // Every window hidden while all of them stand whole: a window destroyed
+  // while active hands the activation on from inside QWidget's destructor
+  // (on Wayland at once), when its own handlers, which the activation
+  // calls, are already gone.
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           m_newGame.get(), m_score.get(), m_pile.get(), m_about.get(), m_backDialog.get(), m_lastTrick.get(),
+           m_table.get(), m_splash.get(), m_exitDialog.get(), m_nameDialog.get(), m_toolbar.get()}) {
+    if (w) w->hide();
+  }
   m_access.reset();
   m_docking.reset();
   m_newGame.reset();
