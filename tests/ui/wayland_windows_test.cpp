@@ -174,7 +174,9 @@ void WaylandWindowsTest::resumedGameShowsNoWindowOverTheTable() {
     QVERIFY(all);
     QCOMPARE(GameFrames(*all, windowsOf(h)).size(), 5);
   }
+  // As the program starts: the question once the toolbar is on screen.
   Harness h;
+  QVERIFY(QTest::qWaitForWindowExposed(h.toolbar(), kWaitMs));
   h.d().keepGameIn(data.path());
   h.d().keeper()->setQuestion([](const QString&) { return true; });
   h.d().keeper()->offerResume();
