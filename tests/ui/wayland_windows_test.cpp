@@ -62,8 +62,9 @@ std::optional<QList<Frame>> CompositorFrames() {
   if (!registered) return std::nullopt;
   QTemporaryFile script(QDir::tempPath() + QStringLiteral("/zemrik-frames-XXXXXX.js"));
   if (!script.open()) return std::nullopt;
+  // KWin 6 calls its list of windows windowList, KWin 5 clientList.
   script.write(R"(var text = "";
-var list = workspace.clientList();
+var list = workspace.windowList ? workspace.windowList() : workspace.clientList();
 for (var i = 0; i < list.length; ++i) {
   var c = list[i];
   var g = c.frameGeometry;
@@ -82,10 +83,8 @@ callDBus("org.zemrik.Frames", "/", "org.zemrik.Frames", "frames", text);
     qWarning() << "KWin loads no script:" << id.error().message();
     return std::nullopt;
   }
-  // KWin 5.27 puts a loaded script at /<its number>.
-  QDBusInterface run(QStringLiteral("org.kde.KWin"), QStringLiteral("/%1").arg(id.value()),
-                     QStringLiteral("org.kde.kwin.Script"));
-  run.call(QStringLiteral("run"));
+  // Runs every script loaded and not yet running: this one.
+  scripting.call(QStringLiteral("start"));
   const bool answered = QTest::qWaitFor([] { return receiver.received; }, kWaitMs);
   scripting.call(QStringLiteral("unloadScript"), name);
   if (!answered) return std::nullopt;
@@ -146,7 +145,7 @@ class WaylandWindowsTest : public QObject {
 
 void WaylandWindowsTest::initTestCase() {
   if (!QGuiApplication::platformName().startsWith(u"wayland")) QSKIP("not a Wayland client");
-  if (!CompositorFrames()) QSKIP("KWin answers no script");
+  QVERIFY2(CompositorFrames(), "KWin answers no script");
 }
 
 void WaylandWindowsTest::resumedGameShowsNoWindowOverTheTable() {
