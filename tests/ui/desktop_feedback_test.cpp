@@ -72,6 +72,8 @@ class DesktopFeedbackTest : public QObject {
   void nameHintShowsWhileTheTableIsActive();
   void platformOnAWaylandDesktop_data();
   void platformOnAWaylandDesktop();
+  void platformPlacesWindows_data();
+  void platformPlacesWindows();
   void colourChooserAndMenusSpeakSerbian();
   void croatianCoversTheRestWhenInstalled();
 };
@@ -187,6 +189,22 @@ void DesktopFeedbackTest::platformOnAWaylandDesktop() {
     }
   }
   QCOMPARE(chosen, QByteArray("xcb;wayland"));
+}
+
+void DesktopFeedbackTest::platformPlacesWindows_data() {
+  QTest::addColumn<QString>("platform");
+  QTest::addColumn<bool>("places");
+  QTest::newRow("X, XWayland too") << "xcb" << true;
+  QTest::newRow("Wayland") << "wayland" << false;
+  QTest::newRow("Wayland, EGL plugin") << "wayland-egl" << false;
+  QTest::newRow("no screen") << "offscreen" << true;
+  QTest::newRow("framebuffer") << "eglfs" << true;
+}
+
+void DesktopFeedbackTest::platformPlacesWindows() {
+  QFETCH(QString, platform);
+  QFETCH(bool, places);
+  QCOMPARE(PlatformPlacesWindows(platform.toStdString()), places);
 }
 
 void DesktopFeedbackTest::colourChooserAndMenusSpeakSerbian() {
