@@ -56,9 +56,12 @@ class SelfPlay {
   void PlayHumanTurn(const HumanPolicy& policy);
 
  private:
-  void PlayRandom();
-  void PlayLevel(Level level);
-  void Select(Mask mask);
+  // The human's move at a level: the computer's own method from the human's
+  // seat.
+  Action LevelMove(Level level) const;
+  // Every kind of move a person makes: a capture of the rules' choosing, a
+  // card laid down, and now and then a selection the rules may refuse.
+  Action RandomMove();
 
   ManualTimers m_timers;
   CollectedMessages m_messages;

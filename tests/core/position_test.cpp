@@ -293,7 +293,7 @@ TEST(Position, ErrorsSayWhatIsWrong) {
       {"hello\n", "not a saved Zemrik position"},
       {"zemrik-position 2\n", "version 2"},
       {replaced("deal", "5"), "(deal): 5 is outside 0..4"},
-      {replaced("level", "Majstor"), "(level)"},
+      {replaced("level", "Velemajstor"), "(level)"},
       {replaced("played-slot", "0"), "(played-slot)"},
       {replaced("deck", "1 1"), "(deck): needs 52 values"},
       {replaced("deck", DeckWithATwin()), "card 1 twice in the deck"},

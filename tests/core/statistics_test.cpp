@@ -69,7 +69,7 @@ TEST(Statistics, DamagedTextIsRefusedWithAReason) {
       {"", "not a Zemrik statistics file"},
       {"zemrik-stats 7\n", "version 7"},
       {with("played 4", "played 5"), "do not add up"},
-      {with("Genije", "Majstor"), "Genije expected"},
+      {with("Genije", "Velemajstor"), "Majstor expected"},
       {with("won 3", "won x"), "won: a count"},
       {with("best-margin 9", "best-margin 1"), "margin-sum above"},
       {with("longest-streak 2", "longest-streak 4"), "streaks"},
