@@ -43,9 +43,11 @@ InformationSet ViewOf(const GameState& state, Side side);
 // other side's hand and the rest of the deck.
 GameState GuessState(const InformationSet& view, Random& random);
 
-// Plays of the rest of the pass per move, in all. Chosen so that a move on
-// one core of a small machine takes a few hundred milliseconds at most.
-inline constexpr int kMajstorPlays = 4000;
+// Plays of the rest of the pass per move, in all. A thousand win about four
+// games in five against "Genije" and take some 15 ms a move on one core of a
+// small machine, 100 ms at the most; three times as many win a little more
+// for three times the wait.
+inline constexpr int kMajstorPlays = 1000;
 
 // The move, or nothing when `stop` asked it to stop first or when the view
 // leaves no card to play.

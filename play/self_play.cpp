@@ -73,15 +73,15 @@ bool SelfPlay::Restore(const Position& position) {
 }
 
 void SelfPlay::PlayHumanTurn(const HumanPolicy& policy) {
-  m_engine.Apply(policy.level ? LevelMove(*policy.level) : RandomMove());
+  m_engine.Apply(policy.level ? HumanLevelMove(m_engine, *policy.level) : RandomMove());
 }
 
-Action SelfPlay::LevelMove(Level level) const {
+Action HumanLevelMove(const GameEngine& engine, Level level) {
   if (level == Level::Majstor) {
     // Only the human's own view, as the machine's "Majstor" has only its.
-    return MajstorMove(ViewOf(m_engine.State(), Side::Covek), m_engine.majstorPlays()).value_or(Action::LayDown(0));
+    return MajstorMove(ViewOf(engine.State(), Side::Covek), engine.majstorPlays()).value_or(Action::LayDown(0));
   }
-  const TableModel& m = m_engine.model();
+  const TableModel& m = engine.model();
   const EffectiveMasks masks(MaskListFor(level), m.UsedTableSlots());
   const TableCards table = ReadTable(m);
   const HandValues own = ReadHand(m, Side::Covek);
