@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <sstream>
 
@@ -306,6 +307,21 @@ TEST(Position, DamagedTextGivesAnErrorAndNeverACrash) {
     const int n = random.Below(400);
     for (int i = 0; i < n; ++i) text += static_cast<char>(random.Below(256));
     EXPECT_FALSE(ReadPosition(text).position.has_value());
+  }
+}
+
+TEST(Position, GamesSavedBeforeMajstorStillRead) {
+  // Written by the game before the fifth level came: read, they write back
+  // to the same bytes, so the older game reads what this one writes of them.
+  for (const char* name : {"mid-deal", "later-pass"}) {
+    std::ifstream in(std::string(ZEMRIK_SOURCE_DIR) + "/tests/fuzz/position_corpus/" + name, std::ios::binary);
+    ASSERT_TRUE(in) << name;
+    std::ostringstream text;
+    text << in.rdbuf();
+    const PositionRead read = ReadPosition(text.str());
+    ASSERT_TRUE(read.position.has_value()) << name << ": " << read.error;
+    EXPECT_EQ(WritePosition(*read.position), text.str()) << name;
+    PlayIfRead(text.str());
   }
 }
 
