@@ -37,6 +37,12 @@ struct Windows {
     desktop.createRemainingWindows(1);
     desktop.tableWindow()->show();
   }
+  // The table's pictures made ready, as the program does while its toolbar
+  // is up, untimed.
+  void prepareTable() {
+    CardArt::shared().prepare(CardArt::Set::Table, desktop.toolbar()->devicePixelRatioF());
+    CardArt::shared().waitForBackground();
+  }
   // False when the click did not deal.
   bool deal() {
     desktop.session().act([](GameEngine& engine) {
@@ -60,8 +66,7 @@ void BM_PodeliToCardsFirstDealPrepared(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     Windows w;
-    CardArt::shared().prepare(CardArt::Set::Table, w.desktop.toolbar()->devicePixelRatioF());
-    CardArt::shared().waitForBackground();
+    w.prepareTable();
     state.ResumeTiming();
     if (!w.deal()) state.SkipWithError("no deal");
   }
@@ -169,8 +174,7 @@ void BM_MajstorGameLongestStall(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     Windows w;
-    CardArt::shared().prepare(CardArt::Set::Table, w.desktop.toolbar()->devicePixelRatioF());
-    CardArt::shared().waitForBackground();
+    w.prepareTable();
     state.ResumeTiming();
     GameSession& session = w.desktop.session();
     session.act([&](GameEngine& engine) {
