@@ -156,14 +156,15 @@ double ThreadMs() {
 
 // A whole game against "Majstor" in the window set, its moves worked out on
 // their own thread as in the game, the human's side played the "Genije" way
-// through the session as clicks would. The table's pictures are prepared
+// through the session as clicks would; beside it the same against "Genije",
+// whose moves take no time, for what a busy machine alone does to the beats. The table's pictures are prepared
 // first, as the program does while its toolbar is up. A heartbeat every 5 ms
 // notes the longest time between two of its beats less those 5 ms, on the
 // wall clock (which a busy machine stretches) and on the window thread's own
 // processor clock (the work that kept it), over the whole game and over the
 // times the search was running. Each round plays the next seed, the sides
 // taking turns to lead.
-void BM_MajstorGameLongestStall(benchmark::State& state) {
+void BM_WindowThreadLongestStall(benchmark::State& state) {
   double longestWall = 0;
   double longestWork = 0;
   double longestWallThinking = 0;
@@ -179,7 +180,7 @@ void BM_MajstorGameLongestStall(benchmark::State& state) {
     GameSession& session = w.desktop.session();
     session.act([&](GameEngine& engine) {
       NewGameOptions options;
-      options.level = Level::Majstor;
+      options.level = static_cast<Level>(state.range(0));
       options.paceMs = kMinPaceMs;
       options.first = seed % 2 == 1 ? Side::Covek : Side::Machina;
       engine.NewGame(options);
@@ -243,7 +244,12 @@ void BM_MajstorGameLongestStall(benchmark::State& state) {
   state.counters["machine_moves"] = machineMoves;
   state.counters["think_ms_wall_mean"] = machineMoves ? thinkingMs / machineMoves : 0;
 }
-BENCHMARK(BM_MajstorGameLongestStall)->Unit(benchmark::kSecond)->Iterations(3);
+BENCHMARK(BM_WindowThreadLongestStall)
+    ->Arg(static_cast<int>(Level::Genije))
+    ->Arg(static_cast<int>(Level::Majstor))
+    ->ArgName("level")
+    ->Unit(benchmark::kSecond)
+    ->Iterations(3);
 
 }  // namespace
 
