@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "play/self_play.h"
 #include "rules/game_state.h"
@@ -33,6 +34,12 @@ struct Case {
   const char* human;
   int games;
 };
+
+// The case by its levels, so the test's name in CTest stays the same from
+// build to build (unprinted, it shows the struct's bytes, a pointer among them).
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << LevelText(c.level) << " against " << c.human << ", " << c.games << " games";
+}
 
 class GameStateBesideTheEngine : public ::testing::TestWithParam<Case> {};
 
