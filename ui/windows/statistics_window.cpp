@@ -21,8 +21,6 @@ namespace zemrik {
 
 namespace {
 
-constexpr Level kLevels[] = {Level::Pocetnik, Level::Normalan, Level::EkspeRat, Level::Genije};
-
 const char* const kColumns[] = {"Odigrano",    "Dobijeno",      "Izgubljeno",   "Napusteno",
                                 "Dobijeno %",  "Najbolja razlika", "Prosecna razlika",
                                 "Najduzi niz", "Trenutni niz",  "Ciscenja po partiji"};
