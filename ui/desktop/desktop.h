@@ -124,6 +124,11 @@ class Desktop : public QObject, public WindowRequests {
   void openNameDialog(Side side) override;
 
  private:
+  QWidget* sideWindow(SideWindow which) const;
+  SideWindow sideWindowOf(const QWidget* side) const;
+  // The table as "Nova Igra" shows it, for a new game or a resumed one.
+  void showTableForGame();
+
   QString m_settingsPath = QStringLiteral("Zemrik.ini");
   std::int32_t m_background = kClTeal;
   GameSession m_session;

@@ -1,25 +1,15 @@
 #include "ui/desktop/game_keeper.h"
 
-#include <QCheckBox>
 #include <QDir>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSlider>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QToolButton>
 #include <sstream>
 
 #include "ui/base/messages.h"
 #include "ui/files/data_files.h"
 #include "ui/game/game_session.h"
-#include "ui/windows/new_game_dialog.h"
-#include "ui/windows/score_window.h"
-#include "ui/windows/side_windows.h"
 #include "ui/windows/statistics_window.h"
-#include "ui/windows/table_window.h"
-#include "ui/windows/toolbar_window.h"
 
 namespace zemrik {
 
@@ -52,8 +42,8 @@ QString WhyUnusable(const std::string& bytes, std::string_view magic, int versio
 
 }  // namespace
 
-SavedWindows ReadSavedWindows(std::string_view text) {
-  SavedWindows windows;
+WantedSideWindows ReadSavedWindows(std::string_view text) {
+  WantedSideWindows windows;
   std::istringstream lines{std::string(text)};
   std::string line;
   while (std::getline(lines, line)) {
@@ -70,22 +60,24 @@ SavedWindows ReadSavedWindows(std::string_view text) {
   return windows;
 }
 
-GameKeeper::GameKeeper(GameSession& session, const KeptWindows& windows,
+GameKeeper::GameKeeper(GameSession& session, SideDocking& docking, KeptWindows windows,
                        std::function<void(const QString&)> showError, QString folder)
-    : m_session(session), m_windows(windows), m_showError(std::move(showError)), m_folder(std::move(folder)) {
-  m_question = [this](const QString& text) { return AskYesNo(m_windows.toolbar, text, true); };
+    : m_session(session),
+      m_docking(docking),
+      m_windows(std::move(windows)),
+      m_showError(std::move(showError)),
+      m_folder(std::move(folder)) {
+  m_question = [this](const QString& text) { return AskYesNo(m_windows.questionOver, text, true); };
   m_session.mutableEngine().AddObserver(this);
   RemoveDeadDataReplacements(savePath());
   RemoveDeadDataReplacements(statisticsPath());
   loadStatistics();
   m_window = std::make_unique<StatisticsWindow>(*this);
   connect(this, &GameKeeper::statisticsChanged, m_window.get(), &StatisticsWindow::fill);
-  m_window->installOpeners({m_windows.toolbar, m_windows.score});
+  m_window->installOpeners(m_windows.statisticsOpeners);
   connect(&m_session, &GameSession::settled, this, &GameKeeper::save);
   // Hiding a side window reaches no refresh; the saved game still follows.
-  if (ToolbarWindow* toolbar = m_windows.toolbar) {
-    for (int n = 6; n <= 8; ++n) connect(toolbar->toggle(n), &QToolButton::toggled, this, [this] { save(); });
-  }
+  connect(&m_docking, &SideDocking::wantedChanged, this, &GameKeeper::save);
 }
 
 GameKeeper::~GameKeeper() { m_session.mutableEngine().RemoveObserver(this); }
@@ -169,10 +161,10 @@ bool GameKeeper::resetStatistics() {
 
 std::string GameKeeper::SavedGameText() const {
   std::string text = WritePosition(m_session.engine().position());
-  ToolbarWindow* toolbar = m_windows.toolbar;
-  auto shown = [toolbar](int n) { return toolbar && toolbar->toggle(n)->isChecked() ? '1' : '0'; };
-  text += std::string(kWindowsLine) + " pile " + shown(6) + " score " + shown(7) + " last-trick " +
-          shown(8) + "\n";
+  const WantedSideWindows shown = m_docking.wanted();
+  auto flag = [](bool wanted) { return wanted ? '1' : '0'; };
+  text += std::string(kWindowsLine) + " pile " + flag(shown.pile) + " score " + flag(shown.score) +
+          " last-trick " + flag(shown.lastTrick) + "\n";
   return text;
 }
 
@@ -189,7 +181,7 @@ void GameKeeper::write(const std::string& text) {
 }
 
 void GameKeeper::save() {
-  if (!m_settled) return;
+  if (!m_settled || m_restoring) return;
   const GameEngine& engine = m_session.engine();
   if (engine.gameOver() || engine.model().DealNumber <= 0) return;
   std::string text = SavedGameText();
@@ -242,53 +234,18 @@ void GameKeeper::offerResume() {
 }
 
 void GameKeeper::resume(const Position& position, const std::string& text) {
-  GameEngine& engine = m_session.mutableEngine();
-  engine.Restore(position);
   m_inProgress = true;
   m_level = position.level;
+  {
+    // Written once, when all is back: not once for each window shown.
+    const QScopedValueRollback<bool> quiet(m_restoring, true);
+    m_session.restore(position);
+    // The table shows as after "Nova Igra", the side windows as they were.
+    if (m_windows.showTable) m_windows.showTable();
+    m_docking.setWanted(ReadSavedWindows(text));
+  }
   m_lastWritten = text;
-
-  // The table shows as after "Nova Igra", the side windows as they were.
-  ToolbarWindow* toolbar = m_windows.toolbar;
-  TableWindow* table = m_windows.table;
-  if (table) {
-    table->show();
-    table->raise();
-    table->activateWindow();
-    table->applyBackground();
-  }
-  if (toolbar) {
-    toolbar->enableToggles();
-    const SavedWindows windows = ReadSavedWindows(text);
-    if (windows.pile) {
-      toolbar->toggle(6)->setChecked(true);
-      toolbar->checkBox1()->setChecked(true);
-    }
-    if (windows.score) {
-      toolbar->toggle(7)->setChecked(true);
-      toolbar->checkBox2()->setChecked(true);
-    }
-    if (windows.lastTrick && m_windows.lastTrick) {
-      toolbar->toggle(8)->setChecked(true);
-      m_windows.lastTrick->show();
-    }
-  }
-  showChoicesIn(m_windows.newGame, position);
   m_session.notifyChanged();
-}
-
-void GameKeeper::showChoicesIn(NewGameDialog* dialog, const Position& position) {
-  // The new-game dialog offers next what this game was started with. Its
-  // level is read live (a "Genije" chosen in a cancelled dialog still
-  // counts), so it shows the level the engine had last heard of.
-  if (!dialog) return;
-  auto radio = [dialog](int n) { return dialog->findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(n)); };
-  int level = 3 + static_cast<int>(position.level);
-  if (position.geniusSelected != (position.level == Level::Genije)) level = position.geniusSelected ? 6 : 5;
-  if (QRadioButton* r = radio(level)) r->setChecked(true);
-  if (QRadioButton* r = radio(position.model.catalogue.faceDesign() == FaceDesign::Spil1 ? 7 : 8)) r->setChecked(true);
-  dialog->trackBar()->setValue(position.paceMs);
-  m_session.mutableEngine().SetGeniusSelected(position.geniusSelected);
 }
 
 void GameKeeper::OnNewGame(const NewGameOptions& options) {

@@ -17,28 +17,23 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "play/events.h"
 #include "play/position.h"
 #include "scoring/statistics.h"
+#include "ui/docking/side_docking.h"
 #include "ui/windows/statistics_window.h"
 
 namespace zemrik {
 
 class GameSession;
-class LastTrickWindow;
-class NewGameDialog;
-class ScoreWindow;
-class TableWindow;
-class ToolbarWindow;
 
-// The windows whose state the saved game holds or brings back.
+// What the keeper needs of the windows, none of them by its class.
 struct KeptWindows {
-  ToolbarWindow* toolbar = nullptr;
-  TableWindow* table = nullptr;
-  ScoreWindow* score = nullptr;
-  LastTrickWindow* lastTrick = nullptr;
-  NewGameDialog* newGame = nullptr;
+  QWidget* questionOver = nullptr;          // the question about the saved game shows over it
+  std::vector<QWidget*> statisticsOpeners;  // their context menus open "Statistika"
+  std::function<void()> showTable;          // the table as "Nova Igra" shows it
 };
 
 // Bounds for reading: a position is a few kilobytes, a record less.
@@ -49,9 +44,10 @@ class GameKeeper : public QObject, public GameObserver, public StatisticsStore {
   Q_OBJECT
  public:
   // `folder` is where both files live; made when first written. Reads the
-  // statistics at once (an error is reported through `showError`).
-  GameKeeper(GameSession& session, const KeptWindows& windows, std::function<void(const QString&)> showError,
-             QString folder);
+  // statistics at once (an error is reported through `showError`). The
+  // session has the game, the docking the side windows the player wants.
+  GameKeeper(GameSession& session, SideDocking& docking, KeptWindows windows,
+             std::function<void(const QString&)> showError, QString folder);
   ~GameKeeper() override;
 
   // The game's data folder: "zemrik" in the user's data folder.
@@ -104,11 +100,11 @@ class GameKeeper : public QObject, public GameObserver, public StatisticsStore {
   void record(Level level, const GameRecord& game);
   bool writeStatistics(const Statistics& statistics);
   void resume(const Position& position, const std::string& text);
-  void showChoicesIn(NewGameDialog* dialog, const Position& position);
   void report(const QString& text);
   void write(const std::string& text);
 
   GameSession& m_session;
+  SideDocking& m_docking;
   KeptWindows m_windows;
   std::function<void(const QString&)> m_showError;
   QString m_folder;
@@ -117,6 +113,7 @@ class GameKeeper : public QObject, public GameObserver, public StatisticsStore {
   bool m_statisticsKept = true;
   bool m_settled = false;        // offerResume has run
   bool m_inProgress = false;     // a game was dealt and has not ended
+  bool m_restoring = false;      // a saved game is being brought back: one save after
   Level m_level = Level::EkspeRat;
   std::string m_lastWritten;
   bool m_saveFailureShown = false;
@@ -124,11 +121,6 @@ class GameKeeper : public QObject, public GameObserver, public StatisticsStore {
 };
 
 // The windows' lines of a saved game: which side windows are shown.
-struct SavedWindows {
-  bool pile = false;
-  bool score = false;
-  bool lastTrick = false;
-};
-SavedWindows ReadSavedWindows(std::string_view text);
+WantedSideWindows ReadSavedWindows(std::string_view text);
 
 }  // namespace zemrik
