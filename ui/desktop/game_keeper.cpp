@@ -40,6 +40,12 @@ QString WhyUnusable(const std::string& bytes, std::string_view magic, int versio
   return QStringLiteral("datoteka je ostecena (%1)").arg(QString::fromStdString(detail));
 }
 
+// A game from its first deal until it has a winner, between two passes too
+// (no deal yet, a pass behind it): what a start offers to go on with.
+bool UnderWay(const Position& position) {
+  return !position.gameOver && (position.model.DealNumber > 0 || position.model.PassNumber > 1);
+}
+
 }  // namespace
 
 WantedSideWindows ReadSavedWindows(std::string_view text) {
@@ -181,9 +187,10 @@ void GameKeeper::write(const std::string& text) {
 }
 
 void GameKeeper::save() {
-  if (!m_settled || m_restoring) return;
-  const GameEngine& engine = m_session.engine();
-  if (engine.gameOver() || engine.model().DealNumber <= 0) return;
+  // From the first deal to the winner, between the passes too: the table
+  // after a pass's last move is what the player saw last, and the move must
+  // not be made again at the next start.
+  if (!m_settled || m_restoring || !m_inProgress) return;
   std::string text = SavedGameText();
   if (text == m_lastWritten) return;
   write(text);
@@ -214,7 +221,7 @@ void GameKeeper::offerResume() {
     m_showError(text);
     return;
   }
-  if (position->gameOver || position->model.DealNumber <= 0) {
+  if (!UnderWay(*position)) {
     RemoveDataFile(path);
     return;
   }

@@ -6,7 +6,9 @@
 //
 // The saved game is a position in its own text form with the windows' state
 // as "#!" comment lines the position reader skips: which side windows were
-// shown.
+// shown. It stands for what the player last saw at any moment from the first
+// deal to the winner, between passes too, so that a kill at any of them
+// brings back that table and nothing of it twice.
 //
 // A game counts as abandoned when the player answers NE to going on with a
 // saved one, or starts a new game over one that was dealt and not finished.
