@@ -31,12 +31,15 @@ namespace {
 // A harness whose desktop keeps its game in `folder`, settled as at
 // start-up with `answer` to the question (nullopt: a question is a failure).
 struct Kept {
-  Kept(const QString& folder, std::optional<bool> answer, std::uint64_t seed = 7) : h(seed) {
+  Kept(const QString& folder, std::optional<bool> answer, std::uint64_t seed = 7,
+       const std::function<void(GameKeeper&)>& beforeOffer = {})
+      : h(seed) {
     h.d().keepGameIn(folder);
     keeper().setQuestion([this, answer](const QString& q) {
       questions << q;
       return answer.value_or(false);
     });
+    if (beforeOffer) beforeOffer(keeper());
     keeper().offerResume();
   }
   GameKeeper& keeper() { return *h.d().keeper(); }
@@ -219,6 +222,8 @@ class GameKeeperTest : public QObject {
   void resumeBringsBackTheTable();
   void resumeAtAnyMoment_data();
   void resumeAtAnyMoment();
+  void killWhileAGameEnds_data();
+  void killWhileAGameEnds();
   void declinedGameIsDroppedAndCountedAbandoned();
   void newGameOverAnUnfinishedOneCountsAbandoned();
   void badSavedGameIsSetAside_data();
@@ -382,6 +387,74 @@ void GameKeeperTest::resumeAtAnyMoment() {
     QVERIFY2(again.h.messages.isEmpty(), qPrintable(again.h.messages.join('|')));
     QVERIFY(again.h.errors.isEmpty());
   }
+}
+
+void GameKeeperTest::killWhileAGameEnds_data() {
+  // How a game ends, and the moment of a kill while it does: just before,
+  // between removing the saved game and writing the record, just after.
+  // What the next start then offers and counts (answered NE): the game at
+  // most once.
+  QTest::addColumn<QString>("ending");
+  QTest::addColumn<QString>("killedAt");
+  QTest::addColumn<bool>("offeredAgain");
+  QTest::addColumn<int>("counted");
+  for (const char* ending : {"new game", "winner", "NE"}) {
+    QTest::addRow("%s, before", ending) << QString(ending) << "before" << true << 1;
+    QTest::addRow("%s, between", ending) << QString(ending) << "between" << false << 0;
+    QTest::addRow("%s, after", ending) << QString(ending) << "after" << false << 1;
+  }
+}
+
+void GameKeeperTest::killWhileAGameEnds() {
+  QFETCH(QString, ending);
+  QFETCH(QString, killedAt);
+  QFETCH(bool, offeredAgain);
+  QFETCH(int, counted);
+  QTemporaryDir data, before, between, after;
+  bool betweenReached = false;
+  const auto hook = [&](GameKeeper& keeper) {
+    keeper.setBetweenWritesForTesting([&] {
+      betweenReached = true;
+      CopyFolder(data.path(), between.path());
+    });
+  };
+  if (ending == "NE") {
+    {
+      Kept first(data.path(), std::nullopt);
+      first.h.newGame();
+      first.h.d().session().deal();
+    }
+    CopyFolder(data.path(), before.path());
+    Kept declined(data.path(), false, 7, hook);
+    QCOMPARE(declined.questions.size(), 1);
+  } else {
+    Kept k(data.path(), std::nullopt, 7, hook);
+    if (ending == "new game") {
+      k.h.newGame();
+      k.h.d().session().deal();
+      CopyFolder(data.path(), before.path());
+      k.h.newGame();
+    } else {
+      std::optional<Position> nearEnd;
+      for (std::uint64_t seed = 1; !nearEnd; ++seed) nearEnd = OneTimerBeforeTheEnd(seed, Level::Normalan);
+      k.h.engine().Restore(*nearEnd);
+      k.keeper().OnDeal(DealEvent{});
+      k.h.d().session().notifyChanged();
+      CopyFolder(data.path(), before.path());
+      QTRY_VERIFY_WITH_TIMEOUT(k.h.engine().gameOver(), 20000);
+    }
+  }
+  CopyFolder(data.path(), after.path());
+  const QString folder = killedAt == "before" ? before.path() : killedAt == "between" ? between.path() : after.path();
+  QVERIFY(betweenReached);
+  Kept next(folder, false);
+  QCOMPARE(next.questions.size(), offeredAgain ? 1 : 0);
+  int played = 0;
+  for (Level level : {Level::Pocetnik, Level::Normalan, Level::EkspeRat, Level::Genije}) {
+    played += next.keeper().statistics().Of(level).played;
+  }
+  QCOMPARE(played, counted);
+  QVERIFY(!QFile::exists(next.keeper().savePath()));
 }
 
 void GameKeeperTest::declinedGameIsDroppedAndCountedAbandoned() {

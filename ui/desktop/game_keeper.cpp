@@ -228,15 +228,7 @@ void GameKeeper::offerResume() {
   if (m_question(QStringLiteral("Prethodna partija nije zavrsena.\nDa li zelite da je nastavite?"))) {
     resume(*position, read.bytes);
   } else {
-    // Counted once it is gone: a save that cannot be removed (a read-only
-    // folder) is asked about again at the next start, and must not be
-    // counted again then.
-    const DataWrite removed = RemoveDataFile(path);
-    if (removed.ok) {
-      record(position->level, GameRecord{GameResult::Abandoned, 0, 0});
-    } else {
-      report(removed.error);
-    }
+    endGame(position->level, GameRecord{GameResult::Abandoned, 0, 0});
   }
 }
 
@@ -255,16 +247,35 @@ void GameKeeper::resume(const Position& position, const std::string& text) {
   m_session.notifyChanged();
 }
 
-void GameKeeper::OnNewGame(const NewGameOptions& options) {
-  if (m_inProgress) record(m_level, GameRecord{GameResult::Abandoned, 0, 0});
-  m_inProgress = false;
-  m_level = options.level;
+bool GameKeeper::forgetSavedGame() {
+  m_lastWritten.clear();
+  const DataWrite removed = RemoveDataFile(savePath());
+  if (!removed.ok) report(removed.error);
+  return removed.ok;
+}
+
+void GameKeeper::endGame(Level level, const GameRecord& game) {
+  // Before offerResume the file holds an earlier run's game, not this one.
   if (m_settled) {
-    // The old game is over for good; a kill before the first deal of the
-    // new one must not bring it back.
-    RemoveDataFile(savePath());
-    m_lastWritten.clear();
+    // A saved game that stays is offered again at the next start, and is
+    // counted then.
+    if (!forgetSavedGame()) return;
+    if (m_betweenWrites) m_betweenWrites();
   }
+  record(level, game);
+}
+
+void GameKeeper::OnNewGame(const NewGameOptions& options) {
+  const bool abandoned = m_inProgress;
+  m_inProgress = false;
+  if (abandoned) {
+    endGame(m_level, GameRecord{GameResult::Abandoned, 0, 0});
+  } else if (m_settled) {
+    // Nothing to count; still, a kill before the first deal of the new game
+    // must not bring back anything older.
+    forgetSavedGame();
+  }
+  m_level = options.level;
 }
 
 void GameKeeper::OnDeal(const DealEvent&) {
@@ -274,17 +285,10 @@ void GameKeeper::OnDeal(const DealEvent&) {
 
 void GameKeeper::OnGameOver(const GameOverEvent& over) {
   m_inProgress = false;
-  // The saved game goes first: a kill between the two then loses a record,
-  // never counts the game twice.
-  if (m_settled) {
-    const DataWrite removed = RemoveDataFile(savePath());
-    if (!removed.ok) report(removed.error);
-    m_lastWritten.clear();
-  }
   const int margin = over.totals[0] - over.totals[1];
   const int sweeps = m_session.engine().sheet().SweepCount(Side::Covek).value_or(0);
   m_level = m_session.engine().level();
-  record(m_level, GameRecord{over.winner == Side::Covek ? GameResult::Won : GameResult::Lost, margin, sweeps});
+  endGame(m_level, GameRecord{over.winner == Side::Covek ? GameResult::Won : GameResult::Lost, margin, sweeps});
 }
 
 }  // namespace zemrik

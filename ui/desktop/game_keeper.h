@@ -13,6 +13,10 @@
 // A game counts as abandoned when the player answers NE to going on with a
 // saved one, or starts a new game over one that was dealt and not finished.
 // Leaving the program with a game in progress abandons nothing: it is saved.
+//
+// Whatever ends a game (its winner, a new game over it, NE) removes the saved
+// game first and writes the record after: a kill between the two loses that
+// one record, and never counts the game twice.
 
 #include <QObject>
 #include <QString>
@@ -94,6 +98,10 @@ class GameKeeper : public QObject, public GameObserver, public StatisticsStore {
   // The saved game's text: the position and the windows' lines.
   std::string SavedGameText() const;
 
+  // Called between the two writes that end a game: the saved game is gone,
+  // the record not yet written. For tests only.
+  void setBetweenWritesForTesting(std::function<void()> observer) { m_betweenWrites = std::move(observer); }
+
  signals:
   void statisticsChanged();
 
@@ -102,6 +110,10 @@ class GameKeeper : public QObject, public GameObserver, public StatisticsStore {
   void record(Level level, const GameRecord& game);
   bool writeStatistics(const Statistics& statistics);
   void resume(const Position& position, const std::string& text);
+  // The saved game removed, then `game` recorded: see the top of this file.
+  void endGame(Level level, const GameRecord& game);
+  // False (and a message) when a saved game stays on the disk.
+  bool forgetSavedGame();
   void report(const QString& text);
   void write(const std::string& text);
 
@@ -119,6 +131,7 @@ class GameKeeper : public QObject, public GameObserver, public StatisticsStore {
   Level m_level = Level::EkspeRat;
   std::string m_lastWritten;
   bool m_saveFailureShown = false;
+  std::function<void()> m_betweenWrites;
   std::unique_ptr<StatisticsWindow> m_window;
 };
 
