@@ -178,6 +178,7 @@ class KeyboardTest : public QObject {
   void everyWindowAndControlHasAName();
   void announcementsOfAPassAndTheWinner();
   void eachAnnouncementIsANewNotification();
+  void aLongGameKeepsOnlyTheLatestTexts();
   void statusKeyTellsWhereTheGameStands();
   void newGameDialogByKeys();
   void backDialogByKeys();
@@ -777,6 +778,21 @@ void KeyboardTest::eachAnnouncementIsANewNotification() {
   QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
   const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
   QCOMPARE(lines, announcer.history());
+}
+
+void KeyboardTest::aLongGameKeepsOnlyTheLatestTexts() {
+  // An hour of play says thousands of texts; what is kept of them must not
+  // grow with the game, or the game's memory creeps as it is played.
+  Harness h;
+  Announcer& announcer = Access(h).announcer();
+  const int texts = 3 * int(Announcer::kKeptTexts) + 7;
+  for (int i = 0; i < texts; ++i) announcer.say(QString("Najava %1.").arg(i));
+  const QStringList& kept = announcer.history();
+  QCOMPARE(kept.size(), Announcer::kKeptTexts);
+  QCOMPARE(kept.first(), QString("Najava %1.").arg(texts - int(Announcer::kKeptTexts)));
+  QCOMPARE(kept.last(), QString("Najava %1.").arg(texts - 1));
+  QCOMPARE(announcer.last(), kept.last());
+  QVERIFY(announcer.notes().size() <= 16);
 }
 
 void KeyboardTest::statusKeyTellsWhereTheGameStands() {

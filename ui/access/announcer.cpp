@@ -52,6 +52,7 @@ QList<QWidget*> Announcer::notes() const {
 void Announcer::say(const QString& text, Urgency urgency) {
   m_last = text;
   m_history << text;
+  if (m_history.size() > kKeptTexts) m_history.removeFirst();
   if (m_log.isOpen()) {
     m_log.write(text.toUtf8() + '\n');
     m_log.flush();

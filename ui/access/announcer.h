@@ -49,7 +49,10 @@ class Announcer : public QObject, public GameObserver {
   QString whereTheGameStands() const;
 
   QWidget* board() const { return m_board; }
-  // The last text, and every text so far in the order given.
+  // The last text, and the latest texts in the order given: at most
+  // kKeptTexts of them, so that a long game does not keep every word it
+  // ever said.
+  static constexpr qsizetype kKeptTexts = 100;
   const QString& last() const { return m_last; }
   const QStringList& history() const { return m_history; }
   // The notification objects still alive, oldest first (before Qt 6.8).
