@@ -90,6 +90,10 @@ void Desktop::keepGameIn(const QString& folder) {
       m_session,
       KeptWindows{m_toolbar.get(), m_table.get(), m_score.get(), m_lastTrick.get(), m_newGame.get()},
       [this](const QString& text) { showError(text); }, folder);
+  // A player who cannot see the table hears where the game stands.
+  if (m_access) {
+    connect(m_keeper.get(), &GameKeeper::resumed, m_access.get(), &KeyboardAccess::tellWhereAfterResume);
+  }
 }
 
 void Desktop::placeHelpWindow(QWidget* help) {

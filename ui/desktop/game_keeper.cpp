@@ -275,6 +275,7 @@ void GameKeeper::resume(const Position& position, const std::string& text) {
   }
   showChoicesIn(m_windows.newGame, position);
   m_session.notifyChanged();
+  emit resumed();
 }
 
 void GameKeeper::showChoicesIn(NewGameDialog* dialog, const Position& position) {
