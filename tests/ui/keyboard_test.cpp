@@ -1487,7 +1487,7 @@ void KeyboardTest::dialogsAnswerTheirKeys() {
   QVERIFY(TabTo(toolbar->button(1)));
   WhileModal(
       d, [] { Press(Qt::Key_Space); },
-      [d] {
+      [d, &h] {
         // Each radio button says where it stands in its group.
         QCOMPARE(Iface(d->radio(1))->text(QAccessible::Description), QString("1 od 2"));
         QCOMPARE(Iface(d->radio(4))->text(QAccessible::Description), QString("2 od 4"));
@@ -1496,6 +1496,7 @@ void KeyboardTest::dialogsAnswerTheirKeys() {
         // Told at once, not at the next move of the game.
         QCOMPARE(PublishedAccessInfo(d->preview()).description, QString("Spil 2"));
         QCOMPARE(Iface(d->preview())->text(QAccessible::Description), QString("Spil 2"));
+        QCOMPARE(Access(h).announcer().last(), QString("Izabran Spil 2."));
         QVERIFY(Press(Qt::Key_Escape));
       });
 

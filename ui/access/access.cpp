@@ -270,6 +270,10 @@ bool HasActivator(const QWidget* widget) {
 bool Activate(QWidget* widget) {
   const Entry* e = Find(widget);
   if (!e || !e->activate || !widget->isEnabled()) return false;
+  // What a screen reader was told of it before, if nothing yet: so that
+  // the change below is told even when it is the first since a screen
+  // reader came.
+  if (!e->published && e->describe && ScreenReaderListens()) MarkPublished(widget);
   // The action may end in a modal dialog or delete things; keep a copy.
   const Activator activate = e->activate;
   activate();

@@ -1,7 +1,7 @@
 #include "ui/access/keyboard_access.h"
 
 #include <QAbstractButton>
-#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTimer>
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -199,7 +199,13 @@ void KeyboardAccess::setUpDialogs() {
         return AccessInfo{QAccessible::Button, QStringLiteral("Promeni spil"),
                           game->radio(7)->isChecked() ? QStringLiteral("Spil 1") : QStringLiteral("Spil 2")};
       },
-      [preview] { emit preview->clicked(); });
+      [this, game, preview] {
+        emit preview->clicked();
+        // Said, not only described: Orca 43 fails on a new description
+        // that a Qt application sends, and says nothing.
+        m_announcer->say(QStringLiteral("Izabran %1.").arg(game->radio(7)->isChecked() ? QStringLiteral("Spil 1")
+                                                                                    : QStringLiteral("Spil 2")));
+      });
   // The design's own radio buttons lie below the client area, out of reach.
   for (int n : {7, 8}) game->radio(n)->setFocusPolicy(Qt::NoFocus);
   HideAlways(game->findChild<QWidget*>("GroupBox3"));
@@ -557,9 +563,13 @@ void KeyboardAccess::openContextMenu(QWidget* window, QWidget* focus) {
     m_announcer->say(QStringLiteral("Ovaj prozor nema meni."));
     return;
   }
-  const QPoint at = owner->rect().center();
-  QContextMenuEvent event(QContextMenuEvent::Keyboard, at, owner->mapToGlobal(at));
-  QCoreApplication::sendEvent(owner, &event);
+  // At the focus, its first item chosen, as a menu opened by a key is: a
+  // screen reader then says the menu and that item.
+  QWidget* at = focus ? focus : owner;
+  QMenu menu(owner);
+  menu.addActions(owner->actions());
+  menu.setActiveAction(menu.actions().constFirst());
+  menu.exec(at->mapToGlobal(at->rect().center()));
 }
 
 void KeyboardAccess::tellWhereAfterResume() {
