@@ -106,6 +106,25 @@ void WhileModal(QDialog* dialog, const std::function<void()>& open,
   QVERIFY2(acted, qPrintable(dialog->objectName() + " did not take the keyboard"));
 }
 
+// The shipped help file in the current folder, where the game finds it,
+// for as long as this lives.
+struct HelpFileHere {
+  HelpFileHere() : old(QDir::currentPath()) {
+    ready = QFile::copy(ZEMRIK_HELP_SOURCE, dir.filePath("zemrik.hlp")) && QDir::setCurrent(dir.path());
+  }
+  ~HelpFileHere() { QDir::setCurrent(old); }
+  QTemporaryDir dir;
+  QString old;
+  bool ready = false;
+};
+
+// The toolbar's button pressed by Space opens `dialog`, in which `act` runs.
+void FromToolbar(ToolbarWindow* toolbar, QWidget* button, QDialog* dialog, const std::function<void()>& act) {
+  QVERIFY(MakeActive(toolbar));
+  QVERIFY(TabTo(button));
+  WhileModal(dialog, [] { Press(Qt::Key_Space); }, act);
+}
+
 QAccessibleInterface* Iface(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
 
 // The accessible children of a window, as a screen reader lists them.
@@ -1091,11 +1110,8 @@ void KeyboardTest::toolbarWindowsAndNamesByKeys() {
 
 void KeyboardTest::helpLinksForAScreenReader() {
   Harness h;
-  QTemporaryDir helpDir;
-  QVERIFY(QFile::copy(ZEMRIK_HELP_SOURCE, helpDir.filePath("zemrik.hlp")));
-  const QString oldCurrent = QDir::currentPath();
-  QDir::setCurrent(helpDir.path());
-  const auto restore = qScopeGuard([&oldCurrent] { QDir::setCurrent(oldCurrent); });
+  HelpFileHere helpFile;
+  QVERIFY(helpFile.ready);
   // The links as the file writes them, in order: their targets and texts.
   QFile file(ZEMRIK_HELP_SOURCE);
   QVERIFY(file.open(QIODevice::ReadOnly));
@@ -1463,42 +1479,34 @@ void KeyboardTest::dialogsAnswerTheirKeys() {
   BackDialog* b = h.d().backDialog();
   ToolbarWindow* toolbar = h.toolbar();
   QTRY_VERIFY(h.engine().cardBack() != 0);
-  QVERIFY(MakeActive(toolbar));
-  QVERIFY(TabTo(toolbar->button(4)));
   QStringList names;
-  WhileModal(
-      b, [] { Press(Qt::Key_Space); },
-      [b, &names] {
-        for (int k = 1; k <= BackDialog::kPlaces; ++k) names << CurrentAccessInfo(b->back(k)).name;
-        QCOMPARE(Focus(), b->back(8));
-        QVERIFY(Press(Qt::Key_Left));
-        QVERIFY(Press(Qt::Key_Return));
-      });
+  FromToolbar(toolbar, toolbar->button(4), b, [b, &names] {
+    for (int k = 1; k <= BackDialog::kPlaces; ++k) names << CurrentAccessInfo(b->back(k)).name;
+    QCOMPARE(Focus(), b->back(8));
+    QVERIFY(Press(Qt::Key_Left));
+    QVERIFY(Press(Qt::Key_Return));
+  });
   QCOMPARE(names.at(7), QString("Poledjina 8: klasicna sara, teget boja, u upotrebi"));
   QCOMPARE(names.at(0), QString("Poledjina 1: pariski ornament, crvena boja"));
   QCOMPARE(names.filter("u upotrebi").size(), 1);
   QCOMPARE(h.engine().cardBack(), 7);
   QTRY_COMPARE(announcer.last(), QString("Poledjina na stolu: cipka, ljubicasta boja."));
 
-  // Space on "Promeni spil": the new design is told at once, as a new
-  // description of the focused picture.
+  // Space on "Promeni spil": the new design is said at once, and is the
+  // focused picture's description.
   NewGameDialog* d = h.d().newGameDialog();
-  QVERIFY(MakeActive(toolbar));
-  QVERIFY(TabTo(toolbar->button(1)));
-  WhileModal(
-      d, [] { Press(Qt::Key_Space); },
-      [d, &h] {
-        // Each radio button says where it stands in its group.
-        QCOMPARE(Iface(d->radio(1))->text(QAccessible::Description), QString("1 od 2"));
-        QCOMPARE(Iface(d->radio(4))->text(QAccessible::Description), QString("2 od 4"));
-        QVERIFY(TabTo(d->preview()));
-        QVERIFY(Press(Qt::Key_Space));
-        // Told at once, not at the next move of the game.
-        QCOMPARE(PublishedAccessInfo(d->preview()).description, QString("Spil 2"));
-        QCOMPARE(Iface(d->preview())->text(QAccessible::Description), QString("Spil 2"));
-        QCOMPARE(Access(h).announcer().last(), QString("Izabran Spil 2."));
-        QVERIFY(Press(Qt::Key_Escape));
-      });
+  FromToolbar(toolbar, toolbar->button(1), d, [d, &h] {
+    // Each radio button says where it stands in its group.
+    QCOMPARE(Iface(d->radio(1))->text(QAccessible::Description), QString("1 od 2"));
+    QCOMPARE(Iface(d->radio(4))->text(QAccessible::Description), QString("2 od 4"));
+    QVERIFY(TabTo(d->preview()));
+    QVERIFY(Press(Qt::Key_Space));
+    // Told at once, not at the next move of the game.
+    QCOMPARE(PublishedAccessInfo(d->preview()).description, QString("Spil 2"));
+    QCOMPARE(Iface(d->preview())->text(QAccessible::Description), QString("Spil 2"));
+    QCOMPARE(Access(h).announcer().last(), QString("Izabran Spil 2."));
+    QVERIFY(Press(Qt::Key_Escape));
+  });
 
   // Shift+F10 on the toolbar opens its menu; where there is none, it says so.
   QVERIFY(MakeActive(toolbar));
@@ -1519,28 +1527,19 @@ void KeyboardTest::dialogsAnswerTheirKeys() {
   poll.stop();
   QVERIFY(menu.contains("Statistika"));
   // The about box has no menu, and says so.
-  AboutBox* about = h.d().aboutBox();
-  QVERIFY(MakeActive(toolbar));
-  QVERIFY(TabTo(toolbar->button(2)));
-  WhileModal(
-      about, [] { Press(Qt::Key_Space); },
-      [&announcer] {
-        QVERIFY(Press(Qt::Key_Menu));
-        QCOMPARE(announcer.last(), QString("Ovaj prozor nema meni."));
-      });
+  FromToolbar(toolbar, toolbar->button(2), h.d().aboutBox(), [&announcer] {
+    QVERIFY(Press(Qt::Key_Menu));
+    QCOMPARE(announcer.last(), QString("Ovaj prozor nema meni."));
+  });
   // The exit confirmation refuses Esc aloud.
   ExitDialog* x = h.d().exitDialog();
-  QVERIFY(MakeActive(toolbar));
-  QVERIFY(TabTo(toolbar->button(5)));
-  WhileModal(
-      x, [] { Press(Qt::Key_Space); },
-      [x, &announcer] {
-        QVERIFY(Press(Qt::Key_Escape));
-        QVERIFY(x->isVisible());
-        QCOMPARE(announcer.last(), QString("Izaberite DA ili NE."));
-        QVERIFY(TabTo(x->noButton()));
-        QVERIFY(Press(Qt::Key_Return));
-      });
+  FromToolbar(toolbar, toolbar->button(5), x, [x, &announcer] {
+    QVERIFY(Press(Qt::Key_Escape));
+    QVERIFY(x->isVisible());
+    QCOMPARE(announcer.last(), QString("Izaberite DA ili NE."));
+    QVERIFY(TabTo(x->noButton()));
+    QVERIFY(Press(Qt::Key_Return));
+  });
 }
 
 namespace {
@@ -1674,11 +1673,8 @@ void KeyboardTest::windowsReadAsATableReads() {
 
 void KeyboardTest::contentsLinkTakesTheReadingToItsSection() {
   Harness h;
-  QTemporaryDir helpDir;
-  QVERIFY(QFile::copy(ZEMRIK_HELP_SOURCE, helpDir.filePath("zemrik.hlp")));
-  const QString oldCurrent = QDir::currentPath();
-  QDir::setCurrent(helpDir.path());
-  const auto restore = qScopeGuard([&oldCurrent] { QDir::setCurrent(oldCurrent); });
+  HelpFileHere helpFile;
+  QVERIFY(helpFile.ready);
   ToolbarWindow* toolbar = h.toolbar();
   QVERIFY(MakeActive(toolbar));
   QVERIFY(TabTo(toolbar->button(3)));
