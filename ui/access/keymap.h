@@ -41,6 +41,7 @@ enum class KeyCommand {
   TableCard9,
   NextWindow,      // F6: the next window of the game
   PreviousWindow,  // Shift+F6
+  Help,            // F1: the help, from any window of the game
 };
 
 struct KeyBinding {
@@ -48,7 +49,8 @@ struct KeyBinding {
   Qt::KeyboardModifiers modifiers;  // exactly these (the keypad flag aside)
   KeyCommand command;
   // The key as the help file names it; empty for a letter's Cyrillic twin,
-  // which the help file covers in one sentence.
+  // which the help file covers in one sentence, and for the digits after
+  // the first, which it names together.
   const char* label;
 };
 

@@ -14,6 +14,7 @@
 #include "ui/base/widgets.h"
 #include "ui/docking/window_frames.h"
 #include "ui/base/system_info.h"
+#include "ui/game/settings.h"
 #include "ui/game/window_requests.h"
 
 namespace zemrik {
@@ -36,20 +37,12 @@ ExitDialog::ExitDialog(WindowRequests& requests)
   m_hover = std::make_unique<HoverGroup>(std::vector<FlatButton*>{m_yes, m_no});
   connect(m_yes, &ClickLabel::clicked, this, [this] { done(kResultOk); });
   connect(m_no, &ClickLabel::clicked, this, [this] { done(kResultCancel); });
-  PaintBackground(this, m_requests.background());
+  FollowBackground(this, m_requests.settings(), TakeBackground::AtShowingAndActivation);
 }
 
 void ExitDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   CentreOnScreen(this);
-  PaintBackground(this, m_requests.background());
-}
-
-void ExitDialog::changeEvent(QEvent* event) {
-  QDialog::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    PaintBackground(this, m_requests.background());
-  }
 }
 
 void ExitDialog::mouseMoveEvent(QMouseEvent* event) {
@@ -133,7 +126,7 @@ AboutBox::AboutBox(WindowRequests& requests)
   ok->setFont(ArialPt(10, true));
   ok->setColours(kClYellow, kClYellow);
   connect(ok, &ClickLabel::clicked, this, [this] { done(kResultOk); });
-  PaintBackground(this, m_requests.background());
+  FollowBackground(this, m_requests.settings(), TakeBackground::AtShowingAndActivation);
   showMemory();
 }
 
@@ -146,10 +139,6 @@ void AboutBox::showMemory() {
   }
 }
 
-void AboutBox::activate() {
-  PaintBackground(this, m_requests.background());
-  showMemory();
-}
 
 void AboutBox::reject() {
   // The close box ends it as a cancel, like every other dialog of the game.
@@ -159,12 +148,12 @@ void AboutBox::reject() {
 void AboutBox::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   CentreOnScreen(this);
-  activate();
+  showMemory();
 }
 
 void AboutBox::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) activate();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) showMemory();
 }
 
 SplashWindow::SplashWindow()

@@ -25,7 +25,6 @@ class ExitDialog : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void changeEvent(QEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -49,7 +48,6 @@ class AboutBox : public QDialog {
   void reject() override;
 
  private:
-  void activate();
   void showMemory();
 
   WindowRequests& m_requests;

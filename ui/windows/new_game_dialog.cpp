@@ -15,6 +15,7 @@
 #include "ui/base/widgets.h"
 #include "ui/docking/window_frames.h"
 #include "ui/game/game_session.h"
+#include "ui/game/settings.h"
 #include "ui/game/window_requests.h"
 
 namespace zemrik {
@@ -144,7 +145,7 @@ NewGameDialog::NewGameDialog(GameSession& session, WindowRequests& requests)
   connect(m_ok, &ClickLabel::clicked, this, [this] { done(kResultOk); });
   connect(m_cancel, &ClickLabel::clicked, this, [this] { done(kResultCancel); });
 
-  PaintBackground(this, m_requests.background());
+  FollowBackground(this, m_requests.settings(), TakeBackground::AtShowingAndActivation);
   // The preview is drawn at the first showing, not before.
 }
 
@@ -178,7 +179,6 @@ void NewGameDialog::showPreview() {
 }
 
 void NewGameDialog::activate() {
-  PaintBackground(this, m_requests.background());
   // The first question first, at its choice: a screen reader then reads the
   // dialog from its top, as the eye does.
   (radio(1)->isChecked() ? radio(1) : radio(2))->setFocus();

@@ -32,7 +32,6 @@ class ScoreWindow : public QWidget {
   QWidget* tallyMark(Side side, int n) const;  // crec1.., mrec1..
 
  protected:
-  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

@@ -6,14 +6,12 @@
 #include "ui/base/colours.h"
 #include "ui/base/widgets.h"
 #include "ui/game/game_session.h"
+#include "ui/game/settings.h"
 #include "ui/game/window_requests.h"
 
 namespace zemrik {
 
 namespace {
-
-constexpr Qt::WindowFlags kToolWindow = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowCloseButtonHint;
 
 // Seven rows of seven; each place overlaps its left neighbour and the card
 // above it.
@@ -26,8 +24,9 @@ constexpr std::array<QPoint, kLastTrickSlots> kLastTrickPlaces{
 }  // namespace
 
 PileWindow::PileWindow(GameSession& session, WindowRequests& requests)
-    : QWidget(nullptr, kToolWindow), m_session(session), m_requests(requests) {
+    : QWidget(nullptr, kSideWindowFlags), m_session(session), m_requests(requests) {
   setObjectName("odnes_form");
+  SetUpSideWindow(this);
   setWindowTitle("Odnesene karte");
   SetClientSize(this, kClientWidth, kClientHeight);
   for (int n = 1; n <= kPileSlots; ++n) {
@@ -38,7 +37,7 @@ PileWindow::PileWindow(GameSession& session, WindowRequests& requests)
                        kCardSize.height());
     m_places[static_cast<std::size_t>(n - 1)] = place;
   }
-  PaintBackground(this, m_requests.background());
+  FollowBackground(this, m_requests.settings(), TakeBackground::AtActivation);
   connect(&m_session, &GameSession::changed, this, &PileWindow::refresh);
 }
 
@@ -70,21 +69,15 @@ void PileWindow::refresh() {
   setWindowTitle(QString::fromStdString(m_session.engine().PileCaption()));
 }
 
-void PileWindow::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    PaintBackground(this, m_requests.background());
-  }
-}
-
 void PileWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   if (!m_requests.shuttingDown()) m_requests.sideWindowClosed(SideWindow::Pile);
 }
 
 LastTrickWindow::LastTrickWindow(GameSession& session, WindowRequests& requests)
-    : QWidget(nullptr, kToolWindow), m_session(session), m_requests(requests) {
+    : QWidget(nullptr, kSideWindowFlags), m_session(session), m_requests(requests) {
   setObjectName("fKomOdn");
+  SetUpSideWindow(this);
   setWindowTitle("Poslednja ruka");
   SetClientSize(this, kClientWidth, kClientHeight);
   for (int n = 1; n <= kLastTrickSlots; ++n) {
@@ -93,7 +86,7 @@ LastTrickWindow::LastTrickWindow(GameSession& session, WindowRequests& requests)
     place->setGeometry(QRect(kLastTrickPlaces[static_cast<std::size_t>(n - 1)], kCardSize));
     m_places[static_cast<std::size_t>(n - 1)] = place;
   }
-  PaintBackground(this, m_requests.background());
+  FollowBackground(this, m_requests.settings(), TakeBackground::AtActivation);
   connect(&m_session, &GameSession::changed, this, &LastTrickWindow::refresh);
 }
 
@@ -107,13 +100,6 @@ void LastTrickWindow::refresh() {
     const CardId c = m.lastTrick[static_cast<std::size_t>(n - 1)];
     m_places[static_cast<std::size_t>(n - 1)]->setPixmap(
         c ? art.face(c, m.catalogue.faceDesign(), dpr) : QPixmap());
-  }
-}
-
-void LastTrickWindow::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    PaintBackground(this, m_requests.background());
   }
 }
 

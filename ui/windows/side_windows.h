@@ -24,7 +24,6 @@ class PileWindow : public QWidget {
   QWidget* place(int n) const;  // 1..49
 
  protected:
-  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -46,7 +45,6 @@ class LastTrickWindow : public QWidget {
   QWidget* place(int n) const;  // 1..6
 
  protected:
-  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

@@ -8,6 +8,7 @@
 #include "ui/base/fonts.h"
 #include "ui/base/widgets.h"
 #include "ui/game/game_session.h"
+#include "ui/game/settings.h"
 #include "ui/game/window_requests.h"
 
 namespace zemrik {
@@ -108,8 +109,11 @@ TableWindow::TableWindow(GameSession& session, WindowRequests& requests)
   connect(&m_merac1, &QTimer::timeout, this, &TableWindow::Merac1Timer);
   m_merac1.start(kMerac1IntervalMs);
 
-  applyBackground();
-  refresh();
+  // The unselected markers show the window's colour: both take it at once.
+  FollowBackground(this, m_requests.settings(), TakeBackground::AtActivation, [this](std::int32_t colour) {
+    PaintBackground(this, colour);
+    refresh();
+  });
   connect(&m_session, &GameSession::changed, this, &TableWindow::refresh);
 }
 
@@ -126,7 +130,7 @@ QRect TableWindow::tableSlotRect(int k, int overflowCards) const {
 }
 
 void TableWindow::applyBackground() {
-  PaintBackground(this, m_requests.background());
+  PaintBackground(this, m_requests.settings().background());
   refresh();
 }
 
@@ -157,9 +161,10 @@ void TableWindow::refresh() {
 
   const int overflow = std::max(0, m.UsedTableSlots() - kTableSlots);
   // An unselected marker has the window's own colour, so no frame shows; a
-  // colour chosen meanwhile reaches both at the window's next activation.
+  // colour chosen meanwhile reaches both at the window's next activation. A
+  // selected or announced card's frame stands out from that colour.
   const QColor markerColour = palette().color(QPalette::Window);
-  const QColor selected = ColourFromBgr(kClYellow);
+  const QColor selected = MarkInk(markerColour);
   for (int k = 1; k <= kMaxTableSlots; ++k) {
     const TableSlot& t = m.slot(k);
     ClickLabel* w = tableSlot(k);
@@ -209,10 +214,8 @@ void TableWindow::closeEvent(QCloseEvent* event) {
 
 void TableWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    PaintBackground(this, m_requests.background());
-    m_session.activateTable();
-  }
+  // The colour is already the window's: it takes it first.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) m_session.activateTable();
 }
 
 }  // namespace zemrik

@@ -12,7 +12,6 @@
 #include "ui/base/colours.h"
 #include "ui/base/fonts.h"
 #include "ui/base/widgets.h"
-#include "ui/files/settings_file.h"
 #include "ui/game/game_session.h"
 
 namespace zemrik {
@@ -63,13 +62,6 @@ ToolbarWindow::ToolbarWindow(GameSession& session, WindowRequests& requests)
   setMouseTracking(true);
   // The buttons' hints show also while another window of the game is active.
   setAttribute(Qt::WA_AlwaysShowToolTips);
-
-  // The one persisted setting, read before any other window exists so that
-  // each of them starts in the stored colour.
-  const SettingsLoad loaded = LoadSettingsFile(m_requests.settingsPath());
-  m_requests.setBackground(loaded.colour);
-  if (loaded.unread) m_unreadColour = loaded.colour;
-  if (loaded.error) m_requests.showError(*loaded.error, this);
 
   for (QRect panel : {QRect(1, 0, 441, 70), QRect(445, 0, 120, 70)}) {
     QFrame* bevel = new QFrame(this);
@@ -122,7 +114,7 @@ ToolbarWindow::ToolbarWindow(GameSession& session, WindowRequests& requests)
   connect(m_checkBox2, &QCheckBox::toggled, this,
           [this](bool checked) { m_requests.showSideWindow(SideWindow::Score, checked); });
 
-  PaintBackground(this, m_requests.background());
+  FollowBackground(this, m_requests.settings(), TakeBackground::AtActivation);
 }
 
 FlatButton* ToolbarWindow::button(int n) const {
@@ -142,12 +134,7 @@ void ToolbarWindow::mouseMoveEvent(QMouseEvent* event) {
 
 void ToolbarWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() != QEvent::ActivationChange) return;
-  if (isActiveWindow()) {
-    PaintBackground(this, m_requests.background());
-  } else {
-    m_hover->hot(nullptr);
-  }
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) m_hover->hot(nullptr);
 }
 
 void ToolbarWindow::enableToggles() {
@@ -222,13 +209,7 @@ void ToolbarWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  // A file that could not be read may hold the player's colour: the
-  // default does not replace it, only a colour chosen in this run.
-  if (m_unreadColour != m_requests.background()) {
-    const SettingsSave saved = SaveSettingsFile(m_requests.settingsPath(), m_requests.background());
-    if (!saved.ok) m_requests.showError(saved.error);
-  }
-  m_requests.setShuttingDown();
+  m_requests.leave();
   event->accept();
   QCoreApplication::quit();
 }
