@@ -1440,6 +1440,9 @@ void KeyboardTest::everyKeyOfTheTableIsAnswered() {
   h.d().session().notifyChanged();
   const Position start = h.engine().position();
   const Announcer& announcer = Access(h).announcer();
+  // F1's answer is the help window itself, which needs its file.
+  HelpFileHere helpFile;
+  QVERIFY(helpFile.ready);
   for (const KeyBinding& b : KeyBindings()) {
     // Window cycling is the reader's own to say, as a window comes up.
     if (b.command == KeyCommand::NextWindow || b.command == KeyCommand::PreviousWindow) continue;
@@ -1449,8 +1452,11 @@ void KeyboardTest::everyKeyOfTheTableIsAnswered() {
     QWidget* before = Focus();
     const qsizetype said = announcer.history().size();
     QVERIFY(Press(b.key, b.modifiers));
-    const bool answered = announcer.history().size() > said || Focus() != before;
+    // A window that comes up is said by the reader as it comes.
+    QWidget* help = ShownHelpWindow();
+    const bool answered = announcer.history().size() > said || Focus() != before || help;
     QVERIFY2(answered, qPrintable(QString("%1 (%2) said nothing").arg(QString::number(b.key, 16), b.label)));
+    if (help) help->close();
   }
   // What the reported silences say now.
   h.engine().Restore(start);
