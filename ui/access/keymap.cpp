@@ -9,7 +9,7 @@ namespace {
 constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
 constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
 
-// The Cyrillic letters on the keys of P, S, O and I of the Serbian layout; Qt
+// The Cyrillic letters on the keys of P, S, O, I, R, T and N of the Serbian layout; Qt
 // reports a letter key by its upper-case character.
 constexpr int kCyrillicPe = 0x041F;
 constexpr int kCyrillicEs = 0x0421;
