@@ -1574,6 +1574,24 @@ void KeyboardTest::dialogsAnswerTheirKeys() {
 
 namespace {
 
+// The texts of the notifications of the game as they show, in order: a
+// screen reader speaks each as it shows.
+class NotesShown : public QObject {
+ public:
+  NotesShown() { qApp->installEventFilter(this); }
+  ~NotesShown() override { qApp->removeEventFilter(this); }
+  QStringList texts;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    auto* note = qobject_cast<QWidget*>(object);
+    if (event->type() == QEvent::Show && note && note->objectName() == QLatin1String("najava")) {
+      texts << CurrentAccessInfo(note).name;
+    }
+    return false;
+  }
+};
+
 // The texts the announcer must have said for each event, worked out here
 // from the events and the card names alone.
 class ExpectedTexts : public GameObserver {
@@ -1612,6 +1630,10 @@ void KeyboardTest::machineMovesAreSaidInTheirOrder() {
   ExpectedTexts expected;
   h.engine().AddObserver(&expected);
   auto remove = qScopeGuard([&] { h.engine().RemoveObserver(&expected); });
+  // What a screen reader speaks: each notification as it shows, in the
+  // order they show.
+  NotesShown notes;
+  const qsizetype before = Access(h).announcer().history().size();
   h.newGame([](NewGameDialog* d) { d->radio(4)->setChecked(true); });
   GameSession& session = h.d().session();
   // A whole game, the machine's timers fired by hand, the human playing
@@ -1646,7 +1668,8 @@ void KeyboardTest::machineMovesAreSaidInTheirOrder() {
     }
   }
   QVERIFY(h.engine().gameOver());
-  const QStringList& said = Access(h).announcer().history();
+  const QStringList said = Access(h).announcer().history().mid(before);
+  QCOMPARE(notes.texts, said);
   QCOMPARE(said.size(), expected.texts.size());
   int captures = 0;
   for (qsizetype i = 0; i < said.size(); ++i) {
