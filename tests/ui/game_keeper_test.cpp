@@ -2,6 +2,7 @@
 // record of each level: through the window set as the program runs it, with
 // a data folder of the test's own.
 
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QPushButton>
@@ -20,6 +21,8 @@
 #include "ui/files/data_files.h"
 #include "ui/desktop/game_keeper.h"
 #include "ui/docking/side_docking.h"
+#include "ui/access/announcer.h"
+#include "ui/access/keyboard_access.h"
 #include "ui/windows/statistics_window.h"
 #include "ui_harness.h"
 
@@ -226,6 +229,7 @@ class GameKeeperTest : public QObject {
   void resumeAtAnyMoment();
   void killWhileAGameEnds_data();
   void killWhileAGameEnds();
+  void resumeTellsWhereTheGameStands();
   void declinedGameIsDroppedAndCountedAbandoned();
   void newGameOverAnUnfinishedOneCountsAbandoned();
   void badSavedGameIsSetAside_data();
@@ -486,6 +490,51 @@ void GameKeeperTest::killWhileAGameEnds() {
   }
   QCOMPARE(played, counted);
   QVERIFY(!QFile::exists(next.keeper().savePath()));
+}
+
+void GameKeeperTest::resumeTellsWhereTheGameStands() {
+  QTemporaryDir data;
+  QString shown;
+  {
+    Kept first(data.path(), std::nullopt);
+    Harness& h = first.h;
+    h.newGame([](NewGameDialog* d) { d->trackBar()->setValue(2000); });
+    h.engine().SetPlayerName(Side::Covek, "");
+    GameSession& session = h.d().session();
+    // Cards laid down until the machine shows a capture; the game is left
+    // before it is taken.
+    for (int step = 0; step < 200 && !session.timers().isRunning(TimerId::Timer1); ++step) {
+      const TableModel& m = h.model();
+      if (session.timers().isRunning(TimerId::Timer3)) {
+        session.act([](GameEngine& e) { e.Timer3Timer(); });
+      } else if (session.timers().isRunning(TimerId::Timer2)) {
+        session.act([](GameEngine& e) { e.Timer2Timer(); });
+      } else if (m.DealAllowed) {
+        session.deal();
+      } else {
+        for (int k = 1; k <= kHandSize; ++k) {
+          if (!m.hand(Side::Covek, k).inPlay()) continue;
+          session.playHumanCard(k);
+          break;
+        }
+      }
+    }
+    QVERIFY(session.timers().isRunning(TimerId::Timer1));
+    shown = h.d().keyboardAccess()->announcer().last();
+    QVERIFY2(shown.startsWith("Masina igra "), qPrintable(shown));
+  }
+  Kept second(data.path(), true);
+  QCOMPARE(second.questions.size(), 1);
+  const Announcer& announcer = second.h.d().keyboardAccess()->announcer();
+  // As a window manager does with a window shown.
+  second.h.table()->activateWindow();
+  // Once the table is up: where the game stands, the capture shown again
+  // before its taking, and a blank name said as "Covek".
+  QTRY_VERIFY_WITH_TIMEOUT(announcer.last().startsWith("Krug 1, deljenje "), 5000);
+  QVERIFY2(announcer.last().contains(" Na potezu: Masina. " + shown + " Karte u ruci: Covek "),
+           qPrintable(announcer.last()));
+  QTRY_VERIFY_WITH_TIMEOUT(announcer.last().startsWith("Masina odnela: "), 5000);
+  QCOMPARE(announcer.history().size(), 2);
 }
 
 void GameKeeperTest::declinedGameIsDroppedAndCountedAbandoned() {
@@ -818,6 +867,11 @@ void GameKeeperTest::statisticsWindowOpensAndResets() {
   QCOMPARE(w->table()->item(2, 1)->text(), QString("1"));
   QCOMPARE(w->table()->item(2, 4)->text(), QLocale().toString(100.0, 'f', 1));
   QCOMPARE(w->table()->verticalHeaderItem(2)->text(), QString("EkspeRat"));
+  // A screen reader reads a row as its cells: the first names the level.
+  QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(w->table())->tableInterface();
+  QVERIFY(table);
+  QCOMPARE(table->cellAt(2, 0)->text(QAccessible::Name), QString("EkspeRat, odigrano 1"));
+  QCOMPARE(table->cellAt(2, 1)->text(QAccessible::Name), QString("1"));
 
   QStringList asked;
   bool answer = false;

@@ -7,6 +7,7 @@
 #include <QMutexLocker>
 #include <QtDebug>
 #include <array>
+#include <string_view>
 #include <utility>
 
 #include "play/game_engine.h"
@@ -66,6 +67,29 @@ constexpr std::array<BackSource, kCardBacks> kBackSources{{
     {kLaceDeck, kBrown},
     {kClassicDeck, kRed},
 }};
+
+// The patterns and inks in words, for a screen reader.
+QString PatternWords(const DeckFile& deck) {
+  const std::string_view path = deck.path;
+  if (path == kParisDeck.path) return QStringLiteral("pariski ornament");
+  if (path == kCheckDeck.path) return QStringLiteral("kockice");
+  if (path == kLaceDeck.path) return QStringLiteral("cipka");
+  return QStringLiteral("klasicna sara");
+}
+
+QString InkWords(QRgb ink) {
+  switch (ink) {
+    case kRed: return QStringLiteral("crvena");
+    case kGreen: return QStringLiteral("zelena");
+    case kBlack: return QStringLiteral("crna");
+    case kMaroon: return QStringLiteral("bordo");
+    case kBlue: return QStringLiteral("plava");
+    case kBrown: return QStringLiteral("braon");
+    case kViolet: return QStringLiteral("ljubicasta");
+    case kTeal: return QStringLiteral("tirkizna");
+    default: return QStringLiteral("teget");  // the classic deck's own navy
+  }
+}
 
 // Indexed by Suit (1 diamonds .. 4 clubs).
 constexpr std::array<const char*, 5> kSuitNames{"", "diamond", "spade", "heart", "club"};
@@ -170,6 +194,12 @@ CardSource DeckCatalogue::back(int back) {
   source.back = back;
   if (from.ink != 0) source.ink = QColor::fromRgb(from.ink);
   return source;
+}
+
+QString DeckCatalogue::backDescription(int back) {
+  if (back < 1 || back > kCardBacks) return {};
+  const BackSource& from = kBackSources[static_cast<std::size_t>(back - 1)];
+  return QStringLiteral("%1, %2 boja").arg(PatternWords(from.deck), InkWords(from.ink));
 }
 
 const DeckFile& DeckCatalogue::startDeck() { return kClassicDeck; }

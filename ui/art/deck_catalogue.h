@@ -96,6 +96,9 @@ class DeckCatalogue {
 
   static CardSource face(CardId id, FaceDesign design);
   static CardSource back(int back);
+  // What back 1..16 shows, as a screen reader says it: its pattern and its
+  // ink ("cipka, crna boja").
+  static QString backDescription(int back);
   // The deck the start draws from: the toolbar's pictures and the splash.
   static const DeckFile& startDeck();
 

@@ -107,6 +107,10 @@ void Desktop::keepGameIn(const QString& folder) {
       KeptWindows{m_toolbar.get(), {m_toolbar.get(), m_score.get()}, [this] { showTableForGame(); }},
       [this](const QString& text) { showError(text); }, folder);
   m_keeper->setReopenSideWindows(PlatformPlacesWindows(QGuiApplication::platformName().toStdString()));
+  // A player who cannot see the table hears where the game stands.
+  if (m_access) {
+    connect(m_keeper.get(), &GameKeeper::resumed, m_access.get(), &KeyboardAccess::tellWhereAfterResume);
+  }
 }
 
 void Desktop::placeHelpWindow(QWidget* help) {

@@ -245,6 +245,7 @@ void GameKeeper::resume(const Position& position, const std::string& text) {
   }
   m_lastWritten = text;
   m_session.notifyChanged();
+  emit resumed();
 }
 
 bool GameKeeper::forgetSavedGame() {

@@ -110,6 +110,8 @@ class GameKeeper : public QObject, public GameObserver, public StatisticsStore {
 
  signals:
   void statisticsChanged();
+  // The saved game is on the table again, its windows shown.
+  void resumed();
 
  private:
   void loadStatistics();

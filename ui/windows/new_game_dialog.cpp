@@ -214,7 +214,9 @@ void NewGameDialog::showPreview() {
 }
 
 void NewGameDialog::activate() {
-  m_trackBar->setFocus();
+  // The first question first, at its choice: a screen reader then reads the
+  // dialog from its top, as the eye does.
+  (radio(1)->isChecked() ? radio(1) : radio(2))->setFocus();
   m_label5->setText(ShortestDecimal(m_trackBar->value() / 1000.0, QLocale()));
   showPreview();
 }
