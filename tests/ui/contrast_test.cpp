@@ -220,11 +220,7 @@ void ContrastTest::selectionAndAnnouncementStandOut() {
   // The slowest pace: time to look at the announcement.
   h.newGame([](NewGameDialog* d) { d->trackBar()->setValue(kMaxPaceMs); });
   QTest::mouseClick(h.table()->findChild<QLabel*>("Label1"), Qt::LeftButton);
-  h.setDeal({Card(7, Suit::Clubs), Card(10, Suit::Spades), Card(10, Suit::Hearts), Card(10, Suit::Clubs)},
-            {Card(7, Suit::Hearts), Card(2, Suit::Spades), Card(2, Suit::Clubs), Card(2, Suit::Hearts),
-             Card(3, Suit::Spades), Card(3, Suit::Clubs)},
-            {Card(2, Suit::Diamonds), Card(9, Suit::Diamonds), Card(6, Suit::Diamonds),
-             Card(7, Suit::Diamonds), Card(5, Suit::Diamonds), Card(11, Suit::Diamonds)});
+  h.dealTheMachineACapture();
   TableWindow* t = h.table();
   QCOMPARE(t->palette().color(QPalette::Window), ground);
 

@@ -152,11 +152,7 @@ void GameWindowsTest::machineAnnouncesThenTakesItsCapture() {
   Harness h;
   h.newGame([](NewGameDialog* d) { d->trackBar()->setValue(500); });
   QTest::mouseClick(h.table()->findChild<QLabel*>("Label1"), Qt::LeftButton);
-  h.setDeal({Card(7, Suit::Clubs), Card(10, Suit::Spades), Card(10, Suit::Hearts), Card(10, Suit::Clubs)},
-          {Card(7, Suit::Hearts), Card(2, Suit::Spades), Card(2, Suit::Clubs), Card(2, Suit::Hearts),
-           Card(3, Suit::Spades), Card(3, Suit::Clubs)},
-          {Card(2, Suit::Diamonds), Card(9, Suit::Diamonds), Card(6, Suit::Diamonds),
-           Card(7, Suit::Diamonds), Card(5, Suit::Diamonds), Card(11, Suit::Diamonds)});
+  h.dealTheMachineACapture();
   h.toolbar()->toggle(8)->click();
   QVERIFY(h.d().lastTrickWindow()->isVisible());
 

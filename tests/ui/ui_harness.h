@@ -70,6 +70,17 @@ class Harness {
     d().session().notifyChanged();
   }
 
+  // A deal where the machine can capture the 7 of clubs with its 7 of
+  // hearts, so that its capture is announced before it is taken.
+  void dealTheMachineACapture() {
+    auto c = [](int rank, Suit suit) { return MakeCardId(rank, suit); };
+    setDeal({c(7, Suit::Clubs), c(10, Suit::Spades), c(10, Suit::Hearts), c(10, Suit::Clubs)},
+            {c(7, Suit::Hearts), c(2, Suit::Spades), c(2, Suit::Clubs), c(2, Suit::Hearts), c(3, Suit::Spades),
+             c(3, Suit::Clubs)},
+            {c(2, Suit::Diamonds), c(9, Suit::Diamonds), c(6, Suit::Diamonds), c(7, Suit::Diamonds),
+             c(5, Suit::Diamonds), c(11, Suit::Diamonds)});
+  }
+
   bool markerIsYellow(int k) {
     return table()->marker(k)->palette().color(QPalette::Window) == ColourFromBgr(kClYellow);
   }
