@@ -19,7 +19,7 @@
 #include <string>
 
 #include "ui/desktop/session.h"
-#include "ui/desktop/translations.h"
+#include "ui/desktop/language.h"
 #include "ui_harness.h"
 
 using namespace zemrik;
@@ -190,8 +190,11 @@ void DesktopFeedbackTest::platformOnAWaylandDesktop() {
 }
 
 void DesktopFeedbackTest::colourChooserAndMenusSpeakSerbian() {
-  GameTranslator serbian;
-  QCoreApplication::installTranslator(&serbian);
+  // The design's own language, which the game speaks unless the player
+  // chooses another.
+  QTemporaryDir config;
+  Language serbian(config.filePath("zemrik.conf"), {ZEMRIK_QM_DIR});
+  serbian.start();
 
   QColorDialog chooser;
   chooser.setOption(QColorDialog::DontUseNativeDialog);
@@ -218,7 +221,6 @@ void DesktopFeedbackTest::colourChooserAndMenusSpeakSerbian() {
     ++translated;
   }
   QVERIFY(translated >= expected.size() - 1);
-  QCoreApplication::removeTranslator(&serbian);
 }
 
 void DesktopFeedbackTest::croatianCoversTheRestWhenInstalled() {
@@ -226,7 +228,9 @@ void DesktopFeedbackTest::croatianCoversTheRestWhenInstalled() {
   if (!QFile::exists(dir + QStringLiteral("/qtbase_hr.qm"))) {
     QSKIP("Qt's Croatian translation is not installed (qt6-translations-l10n)");
   }
-  InstallTranslations(*QCoreApplication::instance());
+  QTemporaryDir config;
+  Language serbian(config.filePath("zemrik.conf"), {ZEMRIK_QM_DIR});
+  serbian.start();
   // Ours first, where both have the string...
   QCOMPARE(QCoreApplication::translate("QLineEdit", "&Paste"), QString("&Nalepi"));
   QCOMPARE(QCoreApplication::translate("QPlatformTheme", "OK"), QString("OK"));

@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "ui/access/access.h"
+#include "ui/base/game_texts.h"
 #include "ui/access/announcer.h"
 #include "ui/windows/back_dialog.h"
 #include "ui/game/game_session.h"
@@ -188,15 +189,14 @@ void KeyboardAccess::setUpDialogs() {
   Describe(
       preview,
       [game] {
-        return AccessInfo{QAccessible::Button, QStringLiteral("Promeni spil"),
-                          game->radio(7)->isChecked() ? QStringLiteral("Spil 1") : QStringLiteral("Spil 2")};
+        return AccessInfo{QAccessible::Button, tr("Promeni spil"),
+                          game->radio(7)->isChecked() ? tr("Spil 1") : tr("Spil 2")};
       },
       [preview] { emit preview->clicked(); });
   // The design's own radio buttons lie below the client area, out of reach.
   for (int n : {7, 8}) game->radio(n)->setFocusPolicy(Qt::NoFocus);
   HideAlways(game->findChild<QWidget*>("GroupBox3"));
   HideAlways(game->findChild<QWidget*>("Label2"));
-  game->trackBar()->setAccessibleName(QStringLiteral("Brzina igre"));
   static const bool paceFactory = [] {
     QAccessible::installFactory(PaceFactory);
     return true;
@@ -215,7 +215,7 @@ void KeyboardAccess::setUpDialogs() {
     Describe(
         picture,
         [back, k] {
-          return AccessInfo{QAccessible::CheckBox, QStringLiteral("Poledjina %1").arg(k), QString(), true,
+          return AccessInfo{QAccessible::CheckBox, tr("Poledjina %1").arg(k), QString(), true,
                             back->marked() == k};
         },
         [back, k] {
@@ -226,7 +226,12 @@ void KeyboardAccess::setUpDialogs() {
     HideAlways(back->spare(k));
   }
 
-  m_windows.nameDialog->edit()->setAccessibleName(QStringLiteral("Ime igraca"));
+  nameFields();
+}
+
+void KeyboardAccess::nameFields() {
+  m_windows.newGameDialog->trackBar()->setAccessibleName(tr("Brzina igre"));
+  m_windows.nameDialog->edit()->setAccessibleName(tr("Ime igraca"));
 }
 
 void KeyboardAccess::setUpScoreSheet() {
@@ -239,7 +244,7 @@ void KeyboardAccess::setUpScoreSheet() {
         name,
         [name] {
           const QString shown = name->text();
-          return AccessInfo{QAccessible::Button, shown.isEmpty() ? QStringLiteral("(bez imena)") : shown};
+          return AccessInfo{QAccessible::Button, shown.isEmpty() ? tr("(bez imena)") : shown};
         },
         [name] { emit name->clicked(); });
     for (int row = 1; row <= ScoreSheet::kRows; ++row) {
@@ -247,8 +252,8 @@ void KeyboardAccess::setUpScoreSheet() {
       Describe(cell, [&engine, side, row] {
         const ScoreSheet& sheet = engine.sheet();
         return AccessInfo{QAccessible::StaticText,
-                          QStringLiteral("%1, krug %2: %3")
-                              .arg(QString::fromStdString(sheet.Name(side)))
+                          tr("%1, krug %2: %3")
+                              .arg(ShownName(sheet.Name(side)))
                               .arg(row)
                               .arg(sheet.Row(side, row).value_or(0))};
       });
@@ -259,10 +264,10 @@ void KeyboardAccess::setUpScoreSheet() {
       const ScoreSheet& sheet = engine.sheet();
       const int sweeps = sheet.SweepCount(side).value_or(0);
       return AccessInfo{QAccessible::StaticText,
-                        QStringLiteral("%1, ukupno: %2")
-                            .arg(QString::fromStdString(sheet.Name(side)))
+                        tr("%1, ukupno: %2")
+                            .arg(ShownName(sheet.Name(side)))
                             .arg(sheet.Total(side)),
-                        sweeps > 0 ? QStringLiteral("ciscenja stola: %1").arg(sweeps) : QString()};
+                        sweeps > 0 ? tr("ciscenja stola: %1").arg(sweeps) : QString()};
     });
     HideWhen(total, [&engine, side] { return !engine.sheet().TotalCell(side).has_value(); });
     // The sweep count is shown only as tally marks, which the total's
@@ -350,6 +355,9 @@ bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
       m_frame->mouseUsed();
+      break;
+    case QEvent::LanguageChange:
+      if (watched == m_windows.newGameDialog || watched == m_windows.nameDialog) nameFields();
       break;
     case QEvent::Show:
       if (watched == m_windows.backDialog) focusBackInUse();

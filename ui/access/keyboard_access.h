@@ -73,6 +73,8 @@ class KeyboardAccess : public QObject {
   bool ours(const QWidget* window) const;
   void setUpToolbar();
   void setUpDialogs();
+  // The accessible names of the fields that have no label of their own.
+  void nameFields();
   void setUpScoreSheet();
   void setUpPiles();
   void describePileOverflow();

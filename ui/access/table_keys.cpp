@@ -1,6 +1,7 @@
 #include "ui/access/table_keys.h"
 
 #include <QPainter>
+#include <QLabel>
 #include <QPushButton>
 #include <climits>
 #include <cstdlib>
@@ -19,8 +20,8 @@ namespace {
 // bottom row; cards beyond the eighth follow in their own order.
 constexpr std::array<int, kTableSlots> kTableTabOrder{5, 1, 2, 7, 6, 4, 3, 8};
 
-constexpr char kNoCapture[] = "Ova karta ne moze nista da nosi.";
-constexpr char kHinted[] = "savet";
+constexpr char kNoCapture[] = QT_TRANSLATE_NOOP("zemrik::TableKeys", "Ova karta ne moze nista da nosi.");
+constexpr char kHinted[] = QT_TRANSLATE_NOOP("zemrik::TableKeys", "savet");
 
 
 QPoint Centre(const QWidget* w) {
@@ -142,7 +143,7 @@ void TableKeys::describeWidgets() {
         [this, &engine, k] {
           const TableSlot& s = engine.model().slot(k);
           return AccessInfo{QAccessible::CheckBox, SpokenName(engine.model().CardAt(s).CardId),
-                            hinted(k) ? QString::fromLatin1(kHinted) : QString(), true, s.marked};
+                            hinted(k) ? tr(kHinted) : QString(), true, s.marked};
         },
         [this, k] { m_session.toggleSelection(k); });
     HideWhen(t->tableSlot(k), [&engine, k] { return engine.model().slot(k).card == 0; });
@@ -154,12 +155,13 @@ void TableKeys::describeWidgets() {
   HideAlways(t->findChild<QWidget*>("Spil1"));
   QWidget* deck = t->findChild<QWidget*>("Spil2");
   Describe(deck, [] {
-    return AccessInfo{QAccessible::Graphic, QStringLiteral("spil"), FaceDownName()};
+    return AccessInfo{QAccessible::Graphic, tr("spil"), FaceDownName()};
   });
   HideWhen(deck, [&engine] { return !engine.model().deckVisible; });
 
   Describe(
-      dealLabel(), [] { return AccessInfo{QAccessible::Button, QStringLiteral("Podeli")}; },
+      dealLabel(),
+      [label = qobject_cast<QLabel*>(dealLabel())] { return AccessInfo{QAccessible::Button, label->text()}; },
       [this, &engine] {
         const bool dealt = engine.model().DealAllowed;
         m_session.deal();
@@ -358,7 +360,7 @@ void TableKeys::showHint(int handSlot) {
     m_note->hide();
   } else {
     TableWindow* t = table();
-    m_note->setText(QString::fromLatin1(kNoCapture));
+    m_note->setText(tr(kNoCapture));
     m_note->adjustSize();
     const QRect card = t->humanSlot(handSlot)->geometry();
     const int left = std::clamp(card.left(), 4, std::max(4, t->width() - m_note->width() - 4));

@@ -30,6 +30,8 @@ class ExitDialog : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void retranslate();
+
   WindowRequests& m_requests;
   FlatButton* m_yes;
   FlatButton* m_no;
@@ -49,6 +51,7 @@ class AboutBox : public QDialog {
   void reject() override;
 
  private:
+  void retranslate();
   void activate();
   void showMemory();
 

@@ -36,6 +36,7 @@ class ScoreWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void retranslate();
   void editName(Side side);
 
   GameSession& m_session;

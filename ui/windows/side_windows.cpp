@@ -4,6 +4,7 @@
 
 #include "ui/art/card_art.h"
 #include "ui/base/colours.h"
+#include "ui/base/game_texts.h"
 #include "ui/base/widgets.h"
 #include "ui/game/game_session.h"
 #include "ui/game/window_requests.h"
@@ -28,7 +29,6 @@ constexpr std::array<QPoint, kLastTrickSlots> kLastTrickPlaces{
 PileWindow::PileWindow(GameSession& session, WindowRequests& requests)
     : QWidget(nullptr, kToolWindow), m_session(session), m_requests(requests) {
   setObjectName("odnes_form");
-  setWindowTitle("Odnesene karte");
   SetClientSize(this, kClientWidth, kClientHeight);
   for (int n = 1; n <= kPileSlots; ++n) {
     ClickLabel* place = new ClickLabel(this);
@@ -39,6 +39,7 @@ PileWindow::PileWindow(GameSession& session, WindowRequests& requests)
     m_places[static_cast<std::size_t>(n - 1)] = place;
   }
   PaintBackground(this, m_requests.background());
+  setWindowTitle(EngineText(m_session.engine().PileCaption()));
   connect(&m_session, &GameSession::changed, this, &PileWindow::refresh);
 }
 
@@ -67,11 +68,12 @@ void PileWindow::refresh() {
       m_overflow[i]->raise();
     }
   }
-  setWindowTitle(QString::fromStdString(m_session.engine().PileCaption()));
+  setWindowTitle(EngineText(m_session.engine().PileCaption()));
 }
 
 void PileWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) refresh();
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     PaintBackground(this, m_requests.background());
   }
@@ -85,7 +87,7 @@ void PileWindow::closeEvent(QCloseEvent* event) {
 LastTrickWindow::LastTrickWindow(GameSession& session, WindowRequests& requests)
     : QWidget(nullptr, kToolWindow), m_session(session), m_requests(requests) {
   setObjectName("fKomOdn");
-  setWindowTitle("Poslednja ruka");
+  setWindowTitle(tr("Poslednja ruka"));
   SetClientSize(this, kClientWidth, kClientHeight);
   for (int n = 1; n <= kLastTrickSlots; ++n) {
     ClickLabel* place = new ClickLabel(this);
@@ -112,6 +114,7 @@ void LastTrickWindow::refresh() {
 
 void LastTrickWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) setWindowTitle(tr("Poslednja ruka"));
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     PaintBackground(this, m_requests.background());
   }

@@ -1,6 +1,7 @@
 #include "ui/windows/statistics_window.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -9,6 +10,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "ui/base/game_texts.h"
 #include "ui/base/messages.h"
 
 namespace zemrik {
@@ -17,9 +19,18 @@ namespace {
 
 constexpr Level kLevels[] = {Level::Pocetnik, Level::Normalan, Level::EkspeRat, Level::Genije};
 
-const char* const kColumns[] = {"Odigrano",    "Dobijeno",      "Izgubljeno",   "Napusteno",
-                                "Dobijeno %",  "Najbolja razlika", "Prosecna razlika",
-                                "Najduzi niz", "Trenutni niz",  "Ciscenja po partiji"};
+const char* const kColumns[] = {
+    QT_TRANSLATE_NOOP("zemrik::StatisticsWindow", "Odigrano"),
+    QT_TRANSLATE_NOOP("zemrik::StatisticsWindow", "Dobijeno"),
+    QT_TRANSLATE_NOOP("zemrik::StatisticsWindow", "Izgubljeno"),
+    QT_TRANSLATE_NOOP("zemrik::StatisticsWindow", "Napusteno"),
+    QT_TRANSLATE_NOOP("zemrik::StatisticsWindow", "Dobijeno %"),
+    QT_TRANSLATE_NOOP("zemrik::StatisticsWindow", "Najbolja razlika"),
+    QT_TRANSLATE_NOOP("zemrik::StatisticsWindow", "Prosecna razlika"),
+    QT_TRANSLATE_NOOP("zemrik::StatisticsWindow", "Najduzi niz"),
+    QT_TRANSLATE_NOOP("zemrik::StatisticsWindow", "Trenutni niz"),
+    QT_TRANSLATE_NOOP("zemrik::StatisticsWindow", "Ciscenja po partiji"),
+};
 
 QString Fixed(double value) { return QString::number(value, 'f', 1); }
 
@@ -29,25 +40,16 @@ StatisticsWindow::StatisticsWindow(StatisticsStore& store)
     : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint),
       m_store(store) {
   setObjectName("Statistika");
-  setWindowTitle(QStringLiteral("Statistika"));
-  setAccessibleName(QStringLiteral("Statistika"));
   m_table = new QTableWidget(static_cast<int>(std::size(kLevels)), static_cast<int>(std::size(kColumns)), this);
   m_table->setObjectName("Tabela");
-  m_table->setAccessibleName(QStringLiteral("Statistika po nivoima"));
   m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_table->setSelectionMode(QAbstractItemView::SingleSelection);
   m_table->setTabKeyNavigation(false);
-  QStringList columns;
-  for (const char* c : kColumns) columns << QString::fromLatin1(c);
-  m_table->setHorizontalHeaderLabels(columns);
-  QStringList rows;
-  for (Level l : kLevels) rows << QString::fromLatin1(LevelText(l).data(), static_cast<int>(LevelText(l).size()));
-  m_table->setVerticalHeaderLabels(rows);
   m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
-  m_reset = new QPushButton(QStringLiteral("Ponisti..."), this);
+  m_reset = new QPushButton(this);
   m_reset->setObjectName("Ponisti");
-  m_close = new QPushButton(QStringLiteral("Zatvori"), this);
+  m_close = new QPushButton(this);
   m_close->setObjectName("Zatvori");
   connect(m_reset, &QPushButton::clicked, this, &StatisticsWindow::reset);
   connect(m_close, &QPushButton::clicked, this, &QWidget::close);
@@ -62,22 +64,52 @@ StatisticsWindow::StatisticsWindow(StatisticsStore& store)
 
   m_confirm = [this](const QString& text) { return AskYesNo(this, text, false); };
 
-  m_open = new QAction(QStringLiteral("Statistika"), this);
+  m_open = new QAction(this);
   m_open->setObjectName("StatistikaAkcija");
   m_open->setShortcut(QKeySequence(kStatisticsKey));
   // From whichever of the game's windows is active.
   m_open->setShortcutContext(Qt::ApplicationShortcut);
   connect(m_open, &QAction::triggered, this, &StatisticsWindow::open);
   addAction(m_open);
+  retranslate();
   fill();
   // The whole table in view, no scrolling: it is small.
   m_table->resizeColumnsToContents();
   m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  fitTable();
+  adjustSize();
+}
+
+void StatisticsWindow::fitTable() {
   m_table->setMinimumSize(m_table->verticalHeader()->width() + m_table->horizontalHeader()->length() +
                               2 * m_table->frameWidth() + 2,
                           m_table->horizontalHeader()->height() + m_table->verticalHeader()->length() +
                               2 * m_table->frameWidth() + 2);
+}
+
+void StatisticsWindow::retranslate() {
+  setWindowTitle(tr("Statistika"));
+  setAccessibleName(tr("Statistika"));
+  m_table->setAccessibleName(tr("Statistika po nivoima"));
+  QStringList columns;
+  for (const char* c : kColumns) columns << tr(c);
+  m_table->setHorizontalHeaderLabels(columns);
+  QStringList rows;
+  for (Level l : kLevels) rows << LevelName(l);
+  m_table->setVerticalHeaderLabels(rows);
+  m_reset->setText(tr("Ponisti..."));
+  m_close->setText(tr("Zatvori"));
+  m_open->setText(tr("Statistika"));
+}
+
+void StatisticsWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  retranslate();
+  // The columns take the width of their new headings.
+  m_table->resizeColumnsToContents();
+  fitTable();
   adjustSize();
 }
 
@@ -123,7 +155,7 @@ void StatisticsWindow::open() {
 }
 
 void StatisticsWindow::reset() {
-  if (!m_confirm(QStringLiteral("Da li zaista zelite da obrisete statistiku svih nivoa?"))) return;
+  if (!m_confirm(tr("Da li zaista zelite da obrisete statistiku svih nivoa?"))) return;
   m_store.resetStatistics();
   fill();
 }

@@ -49,7 +49,12 @@ class StatisticsWindow : public QWidget {
   void open();
   void fill();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void retranslate();
+  void fitTable();
   void reset();
 
   StatisticsStore& m_store;
