@@ -1,6 +1,7 @@
 #include "ui/access/announcer.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -33,6 +34,7 @@ Announcer::Announcer(const GameSession& session, QWidget* board) : m_session(ses
     return AccessInfo{QAccessible::StatusBar, m_last.isEmpty() ? tr("Najave") : m_last,
                       QString()};
   });
+  board->installEventFilter(this);
   const QString log = qEnvironmentVariable("ZEMRIK_ANNOUNCE_LOG");
   if (!log.isEmpty()) {
     m_log.setFileName(log);
@@ -43,6 +45,14 @@ Announcer::Announcer(const GameSession& session, QWidget* board) : m_session(ses
 }
 
 QString Announcer::name(Side side) const { return ShownName(m_session.engine().sheet().Name(side)); }
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_board && event->type() == QEvent::LanguageChange) {
+    m_last.clear();
+    qDeleteAll(notes());
+  }
+  return QObject::eventFilter(watched, event);
+}
 
 QList<QWidget*> Announcer::notes() const {
   return m_board->findChildren<QWidget*>(QStringLiteral("najava"), Qt::FindDirectChildrenOnly);

@@ -66,6 +66,11 @@ class Announcer : public QObject, public GameObserver {
  signals:
   void said(const QString& text);
 
+ protected:
+  // What was said in one language is not read on in another: a change of
+  // language empties the status object and drops the notifications.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   QString name(Side side) const;
   void notify(const QString& text);

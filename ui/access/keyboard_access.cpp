@@ -37,14 +37,13 @@ namespace {
 
 // A painted button: reachable by Tab, pressed by Space or Enter, a button to
 // a screen reader. Its default action is the mouse click it stands for.
-void MakeKeyButton(ClickLabel* button, const QString& name) {
+// Named by its caption as it reads now, in whatever language.
+void MakeKeyButton(FlatButton* button) {
   button->setFocusPolicy(Qt::TabFocus);
   Describe(
-      button, [name] { return AccessInfo{QAccessible::Button, name}; },
+      button, [button] { return AccessInfo{QAccessible::Button, button->caption()}; },
       [button] { emit button->clicked(); });
 }
-
-void MakeKeyButton(FlatButton* button) { MakeKeyButton(button, button->caption()); }
 
 // Frames and bevels that only draw lines.
 void HideDecoration(QWidget* window) {

@@ -1,6 +1,7 @@
 #include "ui/art/card_renderer.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QElapsedTimer>
 #include <QLinearGradient>
 #include <QLoggingCategory>
@@ -292,6 +293,13 @@ std::array<QString, 3> CardRenderer::splashTexts() {
           QCoreApplication::translate("zemrik::AboutBox", "Zemrik razvojni tim")};
 }
 
+QFont CardRenderer::fittedFont(QFont font, const QString& text, int width) {
+  while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(text) > width) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  return font;
+}
+
 QImage CardRenderer::splashPicture(const std::array<QPixmap, 4>& fan, const std::array<QFont, 3>& fonts,
                                    const std::array<QString, 3>& texts, qreal dpr) {
   QImage picture = blankImage(kSplashSize, dpr);
@@ -317,7 +325,7 @@ QImage CardRenderer::splashPicture(const std::array<QPixmap, 4>& fan, const std:
     painter.restore();
   }
 
-  painter.setFont(fonts[0]);
+  painter.setFont(fittedFont(fonts[0], texts[0]));
   painter.setPen(QColor(0, 0, 0, 120));
   painter.drawText(QRectF(252, 30, 240, 64), Qt::AlignCenter, texts[0]);
   QLinearGradient gold(0, 30, 0, 92);
@@ -326,10 +334,10 @@ QImage CardRenderer::splashPicture(const std::array<QPixmap, 4>& fan, const std:
   painter.setPen(QPen(QBrush(gold), 1));
   painter.drawText(QRectF(250, 28, 240, 64), Qt::AlignCenter, texts[0]);
 
-  painter.setFont(fonts[1]);
+  painter.setFont(fittedFont(fonts[1], texts[1]));
   painter.setPen(Qt::white);
   painter.drawText(QRectF(250, 98, 240, 22), Qt::AlignCenter, texts[1]);
-  painter.setFont(fonts[2]);
+  painter.setFont(fittedFont(fonts[2], texts[2]));
   painter.setPen(QColor(190, 220, 200));
   painter.drawText(QRectF(250, 134, 240, 18), Qt::AlignCenter, texts[2]);
   painter.end();

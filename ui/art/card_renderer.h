@@ -58,6 +58,11 @@ class CardRenderer {
   static std::array<QFont, 3> splashFonts();
   // The same three lines' texts, in the player's language.
   static std::array<QString, 3> splashTexts();
+  // Each splash line is drawn in a box this wide, its font made smaller, a
+  // pixel at a time, where a translation needs more room than the design's
+  // text.
+  static constexpr int kSplashTextWidth = 240;
+  static QFont fittedFont(QFont font, const QString& text, int width = kSplashTextWidth);
   // The icon at `size` pixels square; a null image if `svg` could not be read.
   static QImage iconPicture(QSvgRenderer& svg, int size);
 
