@@ -510,6 +510,16 @@ void LanguageTest::noTextIsWiderThanItsPlace() {
                                                         .arg(fit->room)));
     }
     QVERIFY(measured > 40);
+    // The statistics whole: every column in view.
+    for (QWidget* window : all.windows()) {
+      for (QTableWidget* table : window->findChildren<QTableWidget*>()) {
+        QVERIFY2(table->horizontalHeader()->length() <= table->viewport()->width(),
+                 qPrintable(QStringLiteral("%1: %2 columns need %3 pixels, have %4")
+                                .arg(FormName(code), window->objectName())
+                                .arg(table->horizontalHeader()->length())
+                                .arg(table->viewport()->width())));
+      }
+    }
     // The splash's lines in their boxes, at no less than four fifths of
     // their designed size.
     const std::array<QFont, 3> fonts = CardRenderer::splashFonts();

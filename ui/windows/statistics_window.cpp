@@ -34,6 +34,19 @@ const char* const kColumns[] = {
 
 QString Fixed(double value) { return QString::number(value, 'f', 1); }
 
+// A heading of two words or more on two lines, broken at the blank nearest
+// its middle: ten headings on one line each make the window as wide as a
+// small screen, and wider in a longer language.
+QString Heading(QString text) {
+  int best = -1;
+  for (int i = 0; i < text.size(); ++i) {
+    if (text[i] != u' ' || i < 3 || text.size() - i - 1 < 3) continue;
+    if (best < 0 || std::abs(i - text.size() / 2) < std::abs(best - text.size() / 2)) best = i;
+  }
+  if (best >= 0) text[best] = u'\n';
+  return text;
+}
+
 }  // namespace
 
 StatisticsWindow::StatisticsWindow(StatisticsStore& store)
@@ -82,9 +95,11 @@ StatisticsWindow::StatisticsWindow(StatisticsStore& store)
 }
 
 void StatisticsWindow::fitTable() {
-  m_table->setMinimumSize(m_table->verticalHeader()->width() + m_table->horizontalHeader()->length() +
+  // The headers' own sizes: until the table is laid out their widgets are
+  // not, and the row labels' column came out short by its whole width.
+  m_table->setMinimumSize(m_table->verticalHeader()->sizeHint().width() + m_table->horizontalHeader()->length() +
                               2 * m_table->frameWidth() + 2,
-                          m_table->horizontalHeader()->height() + m_table->verticalHeader()->length() +
+                          m_table->horizontalHeader()->sizeHint().height() + m_table->verticalHeader()->length() +
                               2 * m_table->frameWidth() + 2);
 }
 
@@ -93,7 +108,7 @@ void StatisticsWindow::retranslate() {
   setAccessibleName(tr("Statistika"));
   m_table->setAccessibleName(tr("Statistika po nivoima"));
   QStringList columns;
-  for (const char* c : kColumns) columns << tr(c);
+  for (const char* c : kColumns) columns << Heading(tr(c));
   m_table->setHorizontalHeaderLabels(columns);
   QStringList rows;
   for (Level l : kLevels) rows << LevelName(l);
