@@ -351,6 +351,8 @@ class LanguageTest : public QObject {
   void translationsAreWholeAndInTheirScripts();
   void localesFindTheirTranslation_data();
   void localesFindTheirTranslation();
+  void messagesLocaleAsTheCLibraryChoosesIt_data();
+  void messagesLocaleAsTheCLibraryChoosesIt();
   void everyWindowSpeaksTheChosenForm();
   void switchingReachesEveryWindowAsAFreshStartWould();
   void noTextIsWiderThanItsPlace();
@@ -424,6 +426,40 @@ void LanguageTest::localesFindTheirTranslation() {
   QFETCH(QString, locale);
   QFETCH(QString, translation);
   QCOMPARE(TranslationForLocale(locale), translation);
+}
+
+void LanguageTest::messagesLocaleAsTheCLibraryChoosesIt_data() {
+  QTest::addColumn<QString>("lcAll");
+  QTest::addColumn<QString>("lcMessages");
+  QTest::addColumn<QString>("lang");
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("locale");
+  QTest::newRow("LANG alone") << "" << "" << "sr_RS.UTF-8" << "" << "sr_RS.UTF-8";
+  QTest::newRow("LC_MESSAGES over LANG") << "" << "C.UTF-8" << "sr_RS.UTF-8" << "" << "C.UTF-8";
+  QTest::newRow("LC_ALL over all") << "en_US.UTF-8" << "C" << "sr_RS.UTF-8" << "" << "en_US.UTF-8";
+  QTest::newRow("LANGUAGE first") << "" << "" << "en_US.UTF-8" << "sr@latin:en" << "sr@latin";
+  QTest::newRow("LANGUAGE not beside C") << "C.UTF-8" << "" << "" << "sr" << "C.UTF-8";
+  QTest::newRow("nothing set") << "" << "" << "" << "" << "";
+}
+
+void LanguageTest::messagesLocaleAsTheCLibraryChoosesIt() {
+  QFETCH(QString, lcAll);
+  QFETCH(QString, lcMessages);
+  QFETCH(QString, lang);
+  QFETCH(QString, language);
+  QFETCH(QString, locale);
+  const std::array<std::pair<const char*, QString>, 4> vars{
+      {{"LC_ALL", lcAll}, {"LC_MESSAGES", lcMessages}, {"LANG", lang}, {"LANGUAGE", language}}};
+  std::map<QByteArray, std::optional<QByteArray>> saved;
+  for (const auto& [name, value] : vars) {
+    saved[name] = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+    if (value.isEmpty()) qunsetenv(name); else qputenv(name, value.toUtf8());
+  }
+  const QString found = MessagesLocale();
+  for (const auto& [name, value] : saved) {
+    if (value) qputenv(name.constData(), *value); else qunsetenv(name.constData());
+  }
+  QCOMPARE(found, locale);
 }
 
 void LanguageTest::everyWindowSpeaksTheChosenForm() {
