@@ -4,9 +4,9 @@
 // translated, no text wider than its place and every letter in the font it
 // is drawn in; a change of language reaching every window at once and
 // leaving the game as it was; the choice kept in the configuration folder;
-// the first start's pointer to the menu; Qt's own dialogs, the screen
-// reader's texts and the engine's words in the chosen language; and a saved
-// game that reads the same in any of them.
+// the first start's pointer to the menu; the screen reader's texts and the
+// engine's words in the chosen language; and a saved game that reads the
+// same in any of them. Qt's own dialogs are desktop_feedback_test's.
 
 #include <QAccessible>
 #include <QColorDialog>
@@ -360,7 +360,6 @@ class LanguageTest : public QObject {
   void choiceIsKeptInTheConfigurationFolder();
   void choiceThatCannotBeKeptIsReported();
   void firstStartPointsOutTheMenuOnce();
-  void qtDialogsFollowTheChoice();
   void engineWordsAreTranslated();
   void announcementsFollowTheChoice();
   void switchingMidGameKeepsTheGame();
@@ -676,38 +675,6 @@ void LanguageTest::firstStartPointsOutTheMenuOnce() {
   const QString pointer = fresh.pointOutOnce(QStringLiteral("en_GB.UTF-8"));
   QVERIFY2(pointer.startsWith(QStringLiteral("The game can speak English")), qPrintable(pointer));
   QVERIFY(pointer.contains(QStringLiteral("English")));
-}
-
-void LanguageTest::qtDialogsFollowTheChoice() {
-  const std::map<QString, QStringList> expected{
-      {QString(), {"Izaberite boju", "&Osnovne boje", "OK", "Odustani"}},
-      {"sr", {"Изаберите боју", "&Основне боје", "OK", "Одустани"}},
-      {"sr@latin", {"Izaberite boju", "&Osnovne boje", "OK", "Odustani"}},
-      {"en", {"Select Color", "&Basic colors", "OK", "Cancel"}},
-  };
-  for (const QString& code : kForms) {
-    QVERIFY(m_language->choose(code));
-    QColorDialog chooser;
-    chooser.setOption(QColorDialog::DontUseNativeDialog);
-    chooser.show();
-    QStringList texts{chooser.windowTitle()};
-    for (const QLabel* l : chooser.findChildren<QLabel*>()) texts << l->text();
-    for (const QAbstractButton* b : chooser.findChildren<QAbstractButton*>()) texts << b->text();
-    chooser.hide();
-    QLineEdit field;
-    std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
-    for (const QAction* a : menu->actions()) texts << a->text().section(u'\t', 0, 0);
-    QMessageBox box(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok);
-    texts << box.button(QMessageBox::Ok)->text();
-    for (const QString& want : expected.at(code)) {
-      QVERIFY2(texts.contains(want), qPrintable(FormName(code) + ": " + want + " in " + texts.join(", ")));
-    }
-    for (const QString& text : texts) {
-      if (text.trimmed().isEmpty()) continue;
-      const QString fault = ScriptFault(code, text);
-      QVERIFY2(fault.isEmpty(), qPrintable(FormName(code) + ": \"" + text + "\": " + fault));
-    }
-  }
 }
 
 void LanguageTest::engineWordsAreTranslated() {
