@@ -30,7 +30,7 @@ run: build
 	@scripts/run-game $(BUILD_DIR)
 
 test: build
-	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	@scripts/test-in-check-home $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 bench: build
 	@$(BUILD_DIR)/bench/zemrik-bench

@@ -25,7 +25,7 @@ using namespace zemrik;
 
 struct Windows {
   Windows() {
-    desktop.setSettingsPath("/nonexistent/Zemrik.ini");
+    desktop.settings().setPath("/nonexistent/Zemrik.ini");
     desktop.setMessageSink([](const QString&) {});
     desktop.setErrorSink([](const QString&) {});
     desktop.createFirstWindows();

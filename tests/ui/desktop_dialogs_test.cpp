@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QtTest>
 #include <optional>
 #include <vector>
@@ -85,10 +86,19 @@ void ChooseColour(Harness& h, std::optional<QColor> answer, QColor* offered = nu
   });
 }
 
-// Only place `marked` (if any) has a yellow frame; the rest show `colour`.
+// Only place `marked` (if any) has a frame that stands out, yellow wherever
+// yellow does; the rest show `colour`.
 void CheckFrames(BackDialog* d, std::optional<int> marked, std::int32_t colour) {
+  const QColor background = ColourFromBgr(colour);
+  const bool yellowReads = ContrastRatio(ColourFromBgr(kClYellow), background) >= kReadableContrast;
   for (int k = 1; k <= BackDialog::kPlaces; ++k) {
-    QCOMPARE(Bg(d->frame(k)), ColourFromBgr(marked == k ? kClYellow : colour));
+    if (marked != k) {
+      QCOMPARE(Bg(d->frame(k)), background);
+    } else if (yellowReads) {
+      QCOMPARE(Bg(d->frame(k)), ColourFromBgr(kClYellow));
+    } else {
+      QVERIFY2(ContrastRatio(Bg(d->frame(k)), background) >= kReadableContrast, qPrintable(Bg(d->frame(k)).name()));
+    }
   }
 }
 
@@ -121,6 +131,7 @@ class DesktopDialogsTest : public QObject {
   void chosenColour_data();
   void chosenColour();
   void colourThenOdustaniWaitsForActivationAndIsSavedAtExit();
+  void oneOwnerReadsTellsAndWritesTheColour();
   void okLeavesSelectedMarkersYellow();
   void revealModeOffersTheSecondSet();
   void picturesWaitForTheirWindowsFirstShowing();
@@ -189,7 +200,7 @@ void DesktopDialogsTest::okAtOnceKeepsTheBackAndRepaintsEveryWindow() {
   Harness h;
   h.d().session().startUpTimer();
   // A colour taken earlier and not yet shown by any window.
-  h.d().setBackground(kRed);
+  h.d().settings().setBackground(kRed);
   for (QWidget* w : ColouredWindows(h.d())) QCOMPARE(Bg(w), ColourFromBgr(kClTeal));
 
   const int result = RunBackDialog(h, [](BackDialog* d) {
@@ -276,7 +287,7 @@ void DesktopDialogsTest::chosenColour() {
   const int result = RunBackDialog(h, [&](BackDialog* d) {
     QTest::mouseClick(d->colourButton(), Qt::LeftButton);
     QCOMPARE(offered, ColourFromBgr(kClTeal));
-    QCOMPARE(h.d().background(), background);
+    QCOMPARE(h.d().settings().background(), background);
     QCOMPARE(h.messages, messages);
     QCOMPARE(Caption(d->colourButton()), ColourFromBgr(background));
     // The frames take the colour at the first press on a back.
@@ -301,7 +312,7 @@ void DesktopDialogsTest::colourThenOdustaniWaitsForActivationAndIsSavedAtExit() 
     QTest::mouseClick(d->cancelButton(), Qt::LeftButton);
   });
   QCOMPARE(result, kResultCancel);
-  QCOMPARE(h.d().background(), BgrFromColour(green));
+  QCOMPARE(h.d().settings().background(), BgrFromColour(green));
   for (QWidget* w : std::initializer_list<QWidget*>{h.table(), h.d().pileWindow(),
                                                     h.d().scoreWindow(), h.d().lastTrickWindow()}) {
     QCOMPARE(Bg(w), ColourFromBgr(kClTeal));
@@ -316,7 +327,44 @@ void DesktopDialogsTest::colourThenOdustaniWaitsForActivationAndIsSavedAtExit() 
   }
 
   Leave(h, [](ExitDialog* x) { QTest::mouseClick(x->yesButton(), Qt::LeftButton); });
-  QCOMPARE(FileBytes(h.d().settingsPath()), QByteArray::number(BgrFromColour(green)));
+  QCOMPARE(FileBytes(h.d().settings().path()), QByteArray::number(BgrFromColour(green)));
+}
+
+void DesktopDialogsTest::oneOwnerReadsTellsAndWritesTheColour() {
+  Harness h(7, [](const QString& path) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("255");
+  });
+  Settings& settings = h.d().settings();
+  // Read once, before the first window: every window starts in it.
+  QCOMPARE(settings.background(), kRed);
+  for (QWidget* w : AllWindows(h.d())) QCOMPARE(Bg(w), ColourFromBgr(kRed));
+  h.newGame();
+
+  QSignalSpy changed(&settings, &Settings::backgroundChanged);
+  QSignalSpy shown(&settings, &Settings::backgroundShown);
+  settings.setBackground(kRed);
+  QCOMPARE(changed.size(), 0);
+  const std::int32_t green = 0x008000;
+  settings.setBackground(green);
+  QCOMPARE(changed.size(), 1);
+  QCOMPARE(changed.at(0).at(0).toInt(), green);
+  // The background dialog's caption shows the new colour at once; the
+  // windows keep theirs until they are told to show it or become active.
+  QCOMPARE(Caption(h.d().backDialog()->colourButton()), ColourFromBgr(green));
+  for (QWidget* w : AllWindows(h.d())) QCOMPARE(Bg(w), ColourFromBgr(kRed));
+
+  settings.showBackground();
+  QCOMPARE(shown.size(), 1);
+  for (QWidget* w : AllWindows(h.d())) QCOMPARE(Bg(w), ColourFromBgr(green));
+  for (int k = 1; k <= 8; ++k) QCOMPARE(Bg(h.table()->marker(k)), ColourFromBgr(green));
+
+  // Written when the player leaves, not before.
+  QCOMPARE(FileBytes(settings.path()), QByteArray("255"));
+  Leave(h, [](ExitDialog* x) { QTest::mouseClick(x->yesButton(), Qt::LeftButton); });
+  QCOMPARE(FileBytes(settings.path()), QByteArray::number(green));
+  QCOMPARE(shown.size(), 1);
 }
 
 void DesktopDialogsTest::okLeavesSelectedMarkersYellow() {
@@ -402,7 +450,7 @@ void DesktopDialogsTest::picturesWaitForTheirWindowsFirstShowing() {
 
 void DesktopDialogsTest::aboutBoxShowsTheMachineFigures() {
   Harness h;
-  h.d().setBackground(kRed);
+  h.d().settings().setBackground(kRed);
   AboutBox* about = h.d().aboutBox();
   QCOMPARE(about->windowTitle(), QString("O Zemriku"));
   QCOMPARE(about->size(), QSize(289, 170));
@@ -464,7 +512,7 @@ void DesktopDialogsTest::exitNoKeepsTheProgramRunning() {
   });
   QVERIFY(stayedOpen);
   QCOMPARE(h.d().exitDialog()->result(), kResultCancel);
-  QVERIFY(!QFile::exists(h.d().settingsPath()));
+  QVERIFY(!QFile::exists(h.d().settings().path()));
   QVERIFY(!h.d().shuttingDown());
   QVERIFY(h.toolbar()->isVisible());
   QVERIFY(h.table()->isVisible());
@@ -482,10 +530,10 @@ void DesktopDialogsTest::exitYesSavesTheColourAndEnds() {
   QFETCH(int, colour);
   QFETCH(QByteArray, saved);
   Harness h;
-  if (colour >= 0) h.d().setBackground(colour);
+  if (colour >= 0) h.d().settings().setBackground(colour);
   Leave(h, [](ExitDialog* x) { QTest::mouseClick(x->yesButton(), Qt::LeftButton); });
   QCOMPARE(h.d().exitDialog()->result(), kResultOk);
-  QCOMPARE(FileBytes(h.d().settingsPath()), saved);
+  QCOMPARE(FileBytes(h.d().settings().path()), saved);
   QVERIFY(h.d().shuttingDown());
   QVERIFY(!h.toolbar()->isVisible());
   QVERIFY(h.errors.isEmpty());
@@ -507,18 +555,18 @@ void DesktopDialogsTest::exitKeepsASettingsFileThatCouldNotBeRead() {
   QFETCH(bool, kept);
   Harness h(7, [](const QString& path) { QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0); });
   QCOMPARE(h.errors.size(), 1);
-  QCOMPARE(h.d().background(), kClTeal);
-  if (colour >= 0) h.d().setBackground(colour);
+  QCOMPARE(h.d().settings().background(), kClTeal);
+  if (colour >= 0) h.d().settings().setBackground(colour);
   Leave(h, [](ExitDialog* x) { QTest::mouseClick(x->yesButton(), Qt::LeftButton); });
   QVERIFY(h.d().shuttingDown());
   QCOMPARE(h.errors.size(), 1);
-  const QFileInfo file(h.d().settingsPath());
+  const QFileInfo file(h.d().settings().path());
   if (kept) {
     QVERIFY(!file.isFile());
     QVERIFY(file.exists());
   } else {
     QVERIFY(file.isFile());
-    QCOMPARE(FileBytes(h.d().settingsPath()), QByteArray::number(colour));
+    QCOMPARE(FileBytes(h.d().settings().path()), QByteArray::number(colour));
   }
 }
 
@@ -569,13 +617,13 @@ void DesktopDialogsTest::startUpColourFromSettingsFile() {
   }
   QStringList reported;
   Desktop d;
-  d.setSettingsPath(path);
+  d.settings().setPath(path);
   d.setErrorSink([&reported](const QString& m) { reported << m; });
   d.createFirstWindows();
   d.createRemainingWindows(7);
 
   QCOMPARE(static_cast<int>(reported.size()), errors);
-  QCOMPARE(d.background(), colour);
+  QCOMPARE(d.settings().background(), colour);
   for (QWidget* w : AllWindows(d)) QCOMPARE(Bg(w), ColourFromBgr(colour));
   for (int k = 1; k <= 8; ++k) QCOMPARE(Bg(d.tableWindow()->marker(k)), ColourFromBgr(colour));
 }

@@ -508,7 +508,7 @@ void GameKeeperTest::statisticsWindowOpensAndResets() {
     QVERIFY(menuOwner->actions().contains(w->openAction()));
   }
   QCOMPARE(w->table()->item(2, 1)->text(), QString("1"));
-  QCOMPARE(w->table()->item(2, 4)->text(), QString("100.0"));
+  QCOMPARE(w->table()->item(2, 4)->text(), QLocale().toString(100.0, 'f', 1));
   QCOMPARE(w->table()->verticalHeaderItem(2)->text(), QString("EkspeRat"));
 
   QStringList asked;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -25,6 +26,8 @@
 #include "ui/access/keyboard_access.h"
 #include "ui/access/keymap.h"
 #include "ui/access/table_keys.h"
+#include "ui/desktop/game_keeper.h"
+#include "ui/windows/statistics_window.h"
 #include "ui_harness.h"
 
 using namespace zemrik;
@@ -182,6 +185,8 @@ class KeyboardTest : public QObject {
   void toolbarWindowsAndNamesByKeys();
   void helpLinksForAScreenReader();
   void keyMapFitsSerbianLayoutsAndTheHelpFile();
+  void f1OpensTheHelpFromEveryWindow();
+  void helpSaysWhatTheNajaveLineIs();
 };
 
 void KeyboardTest::wholeDealByKeys() {
@@ -376,10 +381,10 @@ void KeyboardTest::focusFrameOnlyForTheKeyboard() {
   // Inside the card, so that the selection frame around it still shows.
   QVERIFY(t->tableSlot(1)->geometry().contains(shown->geometry()));
 
-  // Black and white dashes on the frame, the yellow selection around it, on
-  // the default colour and on a yellow background alike.
+  // Black and white dashes on the frame, the selection around it, yellow on
+  // the default colour and one that stands out from a yellow background.
   for (std::int32_t background : {kClTeal, kClYellow}) {
-    h.d().setBackground(background);
+    h.d().settings().setBackground(background);
     t->applyBackground();
     const QImage image = t->grab().toImage();
     const QRect card = t->tableSlot(1)->geometry();
@@ -391,7 +396,12 @@ void KeyboardTest::focusFrameOnlyForTheKeyboard() {
       (c.red() < 40 ? black : white) = c;
     }
     QVERIFY(black.isValid() && white.isValid());
-    QCOMPARE(PixelAt(image, QPoint(card.left() - 1, card.center().y())), ColourFromBgr(kClYellow));
+    const QColor selection = PixelAt(image, QPoint(card.left() - 1, card.center().y()));
+    if (background == kClTeal) {
+      QCOMPARE(selection, ColourFromBgr(kClYellow));
+    } else {
+      QVERIFY2(ContrastRatio(selection, ColourFromBgr(background)) >= kReadableContrast, qPrintable(selection.name()));
+    }
   }
 
   // On the fanned hand: around the strip of the card that shows, over
@@ -1173,13 +1183,27 @@ void KeyboardTest::keyMapFitsSerbianLayoutsAndTheHelpFile() {
   QFile help(ZEMRIK_HELP_SOURCE);
   QVERIFY(help.open(QIODevice::ReadOnly));
   const QString text = QString::fromUtf8(help.readAll());
+  // The key list: the first column of the section's table.
+  const qsizetype section = text.indexOf(QStringLiteral("<a name=\"tastatura\">"));
+  QVERIFY(section > 0);
+  QString keys;
+  const QRegularExpression firstCell(QStringLiteral("<tr><td>([^<]*)</td>"));
+  for (const QRegularExpressionMatch& m :
+       firstCell.globalMatch(text.mid(section, text.indexOf(QStringLiteral("<h2>"), section) - section))) {
+    keys += m.captured(1) + QLatin1Char('\n');
+  }
   QSet<KeyCommand> latinLetters;
   QSet<KeyCommand> cyrillicLetters;
   for (const KeyBinding& b : KeyBindings()) {
     QVERIFY2(!unsafe.contains(b.key), qPrintable(QString::number(b.key, 16)));
     if (b.key >= Qt::Key_A && b.key <= Qt::Key_Z) latinLetters << b.command;
     if (b.key >= 0x0400 && b.key <= 0x04FF) cyrillicLetters << b.command;
-    if (*b.label) QVERIFY2(text.contains(QString::fromLatin1(b.label)), b.label);
+    // Named whole in the key list: F1 is not the F1 of Shift+F10.
+    if (*b.label) {
+      const QRegularExpression named(QStringLiteral("(^|[^\\w+])%1(?![\\w+])")
+                                         .arg(QRegularExpression::escape(QString::fromLatin1(b.label))));
+      QVERIFY2(named.match(keys).hasMatch(), b.label);
+    }
     // The map answers its own keys.
     const QKeyEvent event(QEvent::KeyPress, b.key, b.modifiers);
     QCOMPARE(CommandForKey(event), b.command);
@@ -1192,6 +1216,100 @@ void KeyboardTest::keyMapFitsSerbianLayoutsAndTheHelpFile() {
   QCOMPARE(CommandForKey(QKeyEvent(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier)), KeyCommand::Confirm);
   QCOMPARE(CommandForKey(QKeyEvent(QEvent::KeyPress, Qt::Key_P, Qt::ControlModifier)), KeyCommand::None);
   QCOMPARE(CommandForKey(QKeyEvent(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier)), KeyCommand::None);
+}
+
+void KeyboardTest::f1OpensTheHelpFromEveryWindow() {
+  Harness h;
+  QTemporaryDir folder;
+  QVERIFY(QFile::copy(ZEMRIK_HELP_SOURCE, folder.filePath("zemrik.hlp")));
+  const QString oldCurrent = QDir::currentPath();
+  QDir::setCurrent(folder.path());
+  const auto restore = qScopeGuard([&oldCurrent] { QDir::setCurrent(oldCurrent); });
+  h.d().keepGameIn(folder.path());
+  KnownDeal(h);
+  for (int n = 6; n <= 8; ++n) h.toolbar()->toggle(n)->click();
+  StatisticsWindow* statistics = h.d().keeper()->statisticsWindow();
+  statistics->open();
+
+  // F1 in `window`, which has the keyboard: the help shows and takes it.
+  const auto helpFrom = [](QWidget* window) {
+    if (!QTest::qWaitFor([window] { return window->isActiveWindow(); }, 2000)) return false;
+    Press(Qt::Key_F1);
+    QWidget* help = nullptr;
+    if (!QTest::qWaitFor([&help] { return (help = ShownHelpWindow()) != nullptr; }, 2000)) return false;
+    // Over a modal dialog or box the help is modal itself, so that keys and
+    // clicks reach it; Esc there closes it and leaves the dialog open.
+    if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != help) return false;
+    help->activateWindow();
+    if (!QTest::qWaitFor([help] { return help->isActiveWindow(); }, 2000)) return false;
+    Press(Qt::Key_Escape);
+    return QTest::qWaitFor([] { return ShownHelpWindow() == nullptr; }, 2000) && window->isVisible();
+  };
+
+  for (QWidget* window : std::initializer_list<QWidget*>{h.toolbar(), h.table(), h.d().pileWindow(),
+                                                         h.d().scoreWindow(), h.d().lastTrickWindow(), statistics}) {
+    QVERIFY(MakeActive(window));
+    QVERIFY2(helpFrom(window), qPrintable(window->objectName()));
+  }
+  // In the help itself it stays the one help window.
+  QVERIFY(MakeActive(h.toolbar()));
+  QVERIFY(Press(Qt::Key_F1));
+  QWidget* help = ShownHelpWindow();
+  QVERIFY(help);
+  QVERIFY(MakeActive(help));
+  QVERIFY(Press(Qt::Key_F1));
+  QCOMPARE(ShownHelpWindow(), help);
+  help->close();
+  QTRY_VERIFY(!ShownHelpWindow());
+
+  // The dialogs, each opened as the player opens it.
+  struct Opened {
+    QDialog* dialog;
+    std::function<void()> open;
+  };
+  for (const Opened& o : {Opened{h.d().newGameDialog(), [&h] { h.toolbar()->SpeedButton1Click(); }},
+                          Opened{h.d().backDialog(), [&h] { h.toolbar()->SpeedButton4Click(); }},
+                          Opened{h.d().aboutBox(), [&h] { h.toolbar()->SpeedButton2Click(); }},
+                          Opened{h.d().exitDialog(), [&h] { h.d().confirmExit(); }},
+                          Opened{h.d().nameDialog(), [&h] { h.d().openNameDialog(Side::Covek); }}}) {
+    bool shown = false;
+    WhileModal(o.dialog, o.open, [&] { shown = helpFrom(o.dialog); });
+    QVERIFY2(shown, qPrintable(o.dialog->objectName()));
+  }
+  // And a message box of the game.
+  QMessageBox box(QMessageBox::Information, kAppTitle, "Geniji ne gledaju odnesene karte!!!!", QMessageBox::Ok,
+                  h.toolbar());
+  bool fromBox = false;
+  QTimer::singleShot(0, &box, [&] {
+    fromBox = helpFrom(&box);
+    box.done(QMessageBox::Ok);
+  });
+  box.exec();
+  QVERIFY(fromBox);
+  QVERIFY(!h.d().shuttingDown());
+}
+
+void KeyboardTest::helpSaysWhatTheNajaveLineIs() {
+  // The status object "Najave" of the table is there for a screen reader
+  // only: no line on the screen shows it. The help says just that.
+  Harness h;
+  KnownDeal(h);
+  QWidget* board = Access(h).announcer().board();
+  QCOMPARE(board->window(), static_cast<QWidget*>(h.table()));
+  QCOMPARE(Iface(board)->role(), QAccessible::StatusBar);
+  QVERIFY(board->width() <= 1 && board->height() <= 1);
+  for (QLabel* label : h.table()->findChildren<QLabel*>()) {
+    QVERIFY2(!label->isVisible() || label->text() != Access(h).announcer().last() || label->text().isEmpty(),
+             qPrintable(label->objectName()));
+  }
+  QFile help(ZEMRIK_HELP_SOURCE);
+  QVERIFY(help.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(help.readAll()).simplified();
+  const qsizetype at = text.indexOf(QStringLiteral("\"Najave\""));
+  QVERIFY(at > 0);
+  const QString sentence = text.mid(at, text.indexOf(QLatin1Char('.'), at) - at);
+  QVERIFY2(sentence.contains(QStringLiteral("samo za citac ekrana")), qPrintable(sentence));
+  QVERIFY2(sentence.contains(QStringLiteral("na ekranu se ne vidi")), qPrintable(sentence));
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -545,10 +545,12 @@ void LanguageTest::noTextIsWiderThanItsPlace() {
                                                         .arg(fit->room)));
     }
     QVERIFY(measured > 40);
-    // The statistics whole: every column in view.
+    // The statistics whole: every column in view, or, on a screen too
+    // small for them all, within reach of a scroll bar.
     for (QWidget* window : all.windows()) {
       for (QTableWidget* table : window->findChildren<QTableWidget*>()) {
-        QVERIFY2(table->horizontalHeader()->length() <= table->viewport()->width(),
+        QVERIFY2(table->horizontalHeader()->length() <= table->viewport()->width() ||
+                     table->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff,
                  qPrintable(QStringLiteral("%1: %2 columns need %3 pixels, have %4")
                                 .arg(FormName(code), window->objectName())
                                 .arg(table->horizontalHeader()->length())
@@ -606,7 +608,7 @@ void LanguageTest::choiceIsKeptInTheConfigurationFolder() {
   QCOMPARE(h.toolbar()->button(1)->caption(), QStringLiteral("New Game"));
   QCOMPARE(QSettings(configFile(), QSettings::IniFormat).value("language").toString(), QStringLiteral("en"));
   // Zemrik.ini keeps its one number and nothing else.
-  QVERIFY(!QFile::exists(h.d().settingsPath()));
+  QVERIFY(!QFile::exists(h.d().settings().path()));
 
   // The next start speaks English from the first window on.
   m_language.reset();

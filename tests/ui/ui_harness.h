@@ -29,8 +29,8 @@ class Harness {
   // `beforeStart` gets the settings file's path before anything reads it.
   explicit Harness(std::uint64_t seed = 7, const std::function<void(const QString&)>& beforeStart = {}) {
     desktop = std::make_unique<Desktop>();
-    desktop->setSettingsPath(dir.filePath("Zemrik.ini"));
-    if (beforeStart) beforeStart(desktop->settingsPath());
+    desktop->settings().setPath(dir.filePath("Zemrik.ini"));
+    if (beforeStart) beforeStart(desktop->settings().path());
     desktop->setMessageSink([this](const QString& m) { messages << m; });
     desktop->setErrorSink([this](const QString& m) { errors << m; });
     desktop->createFirstWindows();

@@ -8,8 +8,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QtTest>
 #include <algorithm>
 #include <cstdlib>
@@ -19,9 +22,11 @@
 
 #include <xcb/xcb.h>
 
+#include "ui/desktop/game_keeper.h"
 #include "ui/windows/back_dialog.h"
 #include "ui/windows/dialogs.h"
 #include "ui/windows/help_window.h"
+#include "ui/windows/statistics_window.h"
 #include "ui/docking/window_frames.h"
 #include "ui_harness.h"
 
@@ -338,6 +343,7 @@ class WmWindowsTest : public QObject {
   void exitFocusShownFromTheStart();
   void lastTrickLeavesTheMovedTable_data();
   void lastTrickLeavesTheMovedTable();
+  void statisticsShowsItsWholeTable();
 };
 
 void WmWindowsTest::initTestCase() {
@@ -495,7 +501,7 @@ void WmWindowsTest::settingsErrorsOverTheToolbar() {
   // Saving fails at exit when a folder stands where the file should be.
   Harness h;
   QVERIFY(WaitSettled({h.toolbar()}));
-  QVERIFY(QDir().mkpath(h.d().settingsPath()));
+  QVERIFY(QDir().mkpath(h.d().settings().path()));
   h.errors.clear();
   h.d().setErrorSink({});
   ExitDialog* x = h.d().exitDialog();
@@ -605,7 +611,7 @@ void WmWindowsTest::textsReadOnTheChosenBackground() {
   ScoreWindow* score = h.d().scoreWindow();
   QVERIFY(WaitSettled({h.toolbar(), score}));
   // As the background dialog's OK colours the open windows.
-  h.d().setBackground(background);
+  h.d().settings().setBackground(background);
   for (QWidget* w : std::initializer_list<QWidget*>{h.toolbar(), h.table(), score}) PaintBackground(w, background);
 
   // The five captions, cold and one of them hot, under their pictures.
@@ -875,6 +881,64 @@ void WmWindowsTest::lastTrickLeavesTheMovedTable() {
     QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == table->windowHandle(), kWaitMs);
     COMPARE_STEADY(Frame(last), moved);
   }
+}
+
+// Opened, "Statistika" shows every column and every figure whole,
+// within the work area, frame and all. CTest runs this one again on a
+// 1024x768 screen and on a 2560x1440 one at scale 2.
+void WmWindowsTest::statisticsShowsItsWholeTable() {
+  QTemporaryDir data;
+  Statistics played;
+  for (Level level : {Level::Pocetnik, Level::Normalan, Level::Genije}) {
+    for (int n = 0; n < 12; ++n) played.Record(level, GameRecord{GameResult::Lost, -56, 4});
+  }
+  {
+    QFile file(data.filePath("statistika.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(WriteStatistics(played)));
+  }
+  Harness h;
+  h.d().keepGameIn(data.path());
+  // As its key or the toolbar's menu opens it (the key itself is
+  // game_keeper_test's).
+  StatisticsWindow* w = h.d().keeper()->statisticsWindow();
+  w->openAction()->trigger();
+  QVERIFY(w->isVisible());
+  // Exposed, not WaitSettled: that one compares the screen's pixels with
+  // Qt's, which differ at scale 2.
+  QVERIFY(QTest::qWaitForWindowExposed(w, kWaitMs));
+  // The frame as the window manager drew it, once it has placed it.
+  QVERIFY(WaitUntilSteady([w] { return w->frameGeometry() != w->geometry(); }));
+  QVERIFY2(WorkArea().contains(w->frameGeometry()),
+           qPrintable(QDebug::toString(w->frameGeometry()) + " in " + QDebug::toString(WorkArea())));
+
+  QTableWidget* table = w->table();
+  const QHeaderView* columns = table->horizontalHeader();
+  const QHeaderView* rows = table->verticalHeader();
+  QVERIFY(!table->horizontalScrollBar()->isVisible());
+  QVERIFY(!table->verticalScrollBar()->isVisible());
+  const QRect viewport = table->viewport()->rect();
+  QVERIFY(w->rect().contains(QRect(table->viewport()->mapTo(w, QPoint(0, 0)), viewport.size())));
+  for (int c = 0; c < table->columnCount(); ++c) {
+    const int left = columns->sectionViewportPosition(c);
+    QVERIFY2(left >= 0 && left + columns->sectionSize(c) <= viewport.width(),
+             qPrintable(table->horizontalHeaderItem(c)->text()));
+    QVERIFY2(columns->sectionSize(c) >= columns->sectionSizeHint(c), qPrintable(table->horizontalHeaderItem(c)->text()));
+    QVERIFY(columns->sectionSize(c) >= static_cast<QAbstractItemView*>(table)->sizeHintForColumn(c));
+  }
+  QVERIFY(columns->height() >= columns->sizeHint().height());
+  for (int r = 0; r < table->rowCount(); ++r) {
+    const int top = rows->sectionViewportPosition(r);
+    QVERIFY(top >= 0 && top + rows->sectionSize(r) <= viewport.height());
+    QVERIFY(rows->sectionSize(r) >= static_cast<QAbstractItemView*>(table)->sizeHintForRow(r));
+  }
+  QVERIFY(w->rect().contains(w->closeButton()->geometry()));
+
+  // Esc closes it, as it does the dialogs.
+  w->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(w, kWaitMs));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QTRY_VERIFY(!w->isVisible());
 }
 
 QTEST_MAIN(WmWindowsTest)

@@ -128,8 +128,8 @@ QList<QWidget*> Focusable(QWidget* window) {
 
 }  // namespace
 
-KeyboardAccess::KeyboardAccess(GameSession& session, const AccessWindows& windows)
-    : m_session(session), m_windows(windows) {
+KeyboardAccess::KeyboardAccess(GameSession& session, const AccessWindows& windows, std::function<void()> showHelp)
+    : m_session(session), m_windows(windows), m_showHelp(std::move(showHelp)) {
   m_frame = std::make_unique<FocusFrameTracker>();
 
   TableWindow* table = m_windows.table;
@@ -386,6 +386,13 @@ bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event) {
 
 bool KeyboardAccess::handleKey(QWidget* target, KeyCommand command, const QKeyEvent& event) {
   QWidget* window = target->window();
+  // Every window of the game is the game's, its dialogs and message boxes
+  // and the record among them: the help comes from any.
+  if (command == KeyCommand::Help) {
+    if (!m_showHelp || event.isAutoRepeat()) return m_showHelp != nullptr;
+    m_showHelp();
+    return true;
+  }
   if (command == KeyCommand::NextWindow || command == KeyCommand::PreviousWindow) {
     if (QApplication::activeModalWidget() || !(ours(window) || window->objectName() == "help_window")) {
       return false;

@@ -7,6 +7,7 @@
 // at the table. The windows keep their mouse behaviour exactly.
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
 #include "ui/access/keymap.h"
@@ -49,7 +50,8 @@ struct AccessWindows {
 class KeyboardAccess : public QObject {
   Q_OBJECT
  public:
-  KeyboardAccess(GameSession& session, const AccessWindows& windows);
+  // `showHelp` shows the help, asked for by F1 in any window of the game.
+  KeyboardAccess(GameSession& session, const AccessWindows& windows, std::function<void()> showHelp = {});
   ~KeyboardAccess() override;
 
   // After every repaint of the windows from the engine: it follows the
@@ -81,6 +83,7 @@ class KeyboardAccess : public QObject {
 
   GameSession& m_session;
   AccessWindows m_windows;
+  std::function<void()> m_showHelp;
   std::unique_ptr<FocusFrameTracker> m_frame;
   std::unique_ptr<Announcer> m_announcer;
   TableKeys* m_table = nullptr;  // a child of the table window

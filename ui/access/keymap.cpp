@@ -48,6 +48,7 @@ constexpr KeyBinding kBindings[] = {
     {Qt::Key_Escape, kNone, KeyCommand::Cancel, "Esc"},
     {Qt::Key_F6, kNone, KeyCommand::NextWindow, "F6"},
     {Qt::Key_F6, kShift, KeyCommand::PreviousWindow, "Shift+F6"},
+    {Qt::Key_F1, kNone, KeyCommand::Help, "F1"},
 };
 
 }  // namespace

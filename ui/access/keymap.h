@@ -29,6 +29,7 @@ enum class KeyCommand {
   Cancel,   // Esc: unselect the table cards; closes the help window
   NextWindow,      // F6: the next window of the game
   PreviousWindow,  // Shift+F6
+  Help,            // F1: the help, from any window of the game
 };
 
 struct KeyBinding {

@@ -25,6 +25,8 @@ namespace {
 // The design colour a widget's text was given, kept so that a new
 // background can draw it again.
 constexpr char kDesignedInk[] = "zemrikDesignedInk";
+// The design colour a mark was filled with, kept likewise.
+constexpr char kDesignedFill[] = "zemrikDesignedFill";
 
 // Push and tool buttons draw their captions on faces of their own.
 bool OnButtonFace(const QWidget* w) {
@@ -44,6 +46,14 @@ void ApplyTextColour(QWidget* w, const QColor& colour) {
 }
 
 void ApplyDesignedInk(QWidget* w) {
+  if (const QVariant fill = w->property(kDesignedFill); fill.isValid() && w->parentWidget()) {
+    // A mark fills itself: the colour it must stand out from is its parent's.
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, ReadableInk(ColourFromBgr(fill.toInt()),
+                                             w->parentWidget()->palette().color(QPalette::Window)));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+  }
   const QVariant designed = w->property(kDesignedInk);
   if (!designed.isValid()) return;
   const QColor colour = ColourFromBgr(designed.toInt());
@@ -87,6 +97,8 @@ QColor ReadableInk(const QColor& designed, const QColor& background, const QColo
   return best;
 }
 
+QColor MarkInk(const QColor& background) { return ReadableInk(ColourFromBgr(kClYellow), background); }
+
 void PaintBackground(QWidget* w, std::int32_t bgr) {
   QPalette p = w->palette();
   p.setColor(QPalette::Window, ColourFromBgr(bgr));
@@ -101,6 +113,17 @@ void PaintBackground(QWidget* w, std::int32_t bgr) {
 
 void SetTextColour(QWidget* w, std::int32_t bgr) {
   w->setProperty(kDesignedInk, bgr);
+  ApplyDesignedInk(w);
+}
+
+std::optional<std::int32_t> DesignedInk(const QWidget* w) {
+  const QVariant designed = w->property(kDesignedInk);
+  if (!designed.isValid()) return std::nullopt;
+  return designed.toInt();
+}
+
+void SetMarkColour(QWidget* w, std::int32_t bgr) {
+  w->setProperty(kDesignedFill, bgr);
   ApplyDesignedInk(w);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <cstdint>
+#include <optional>
 
 class QWidget;
 
@@ -29,6 +30,8 @@ void PaintBackground(QWidget* w, std::int32_t bgr);
 // the window's colour; captions on button faces, which the background does
 // not colour, always as given.
 void SetTextColour(QWidget* w, std::int32_t bgr);
+// The colour SetTextColour gave `w`, if any.
+std::optional<std::int32_t> DesignedInk(const QWidget* w);
 
 // The contrast ratio of two colours by their relative luminance (WCAG 2.x):
 // 1 for equal colours, 21 for black on white.
@@ -42,5 +45,17 @@ double ContrastRatio(const QColor& a, const QColor& b);
 // designed colour stays as it is.
 QColor ReadableInk(const QColor& designed, const QColor& background, const QColor& other = QColor());
 inline constexpr double kReadableContrast = 3.0;
+
+// The colour of the yellow marks (a selected or announced table card, the
+// marked back) on `background`. Yellow marks a selection wherever it stands
+// out; on yellow itself, the 65534 that stands in for it, white or any
+// other light colour a mark in yellow would not show, so it gives way as a
+// text does.
+QColor MarkInk(const QColor& background);
+
+// A mark the design draws in `bgr` (a tally stroke, a plain filled widget),
+// on the window's colour: drawn again in a colour that reads, by the rule
+// of the texts, whenever its window takes a colour (PaintBackground).
+void SetMarkColour(QWidget* w, std::int32_t bgr);
 
 }  // namespace zemrik

@@ -42,7 +42,11 @@ Desktop::~Desktop() {
 }
 
 void Desktop::createFirstWindows() {
+  // The kept colour is read before any window exists, so that each of them
+  // starts in it.
+  const std::optional<QString> problem = m_settings.load();
   m_toolbar = std::make_unique<ToolbarWindow>(m_session, *this);
+  if (problem) showError(*problem, m_toolbar.get());
   m_nameDialog = std::make_unique<NameDialog>(m_session, *this);
   m_exitDialog = std::make_unique<ExitDialog>(*this);
   m_lastTrick = std::make_unique<LastTrickWindow>(m_session, *this);
@@ -72,7 +76,8 @@ void Desktop::createRemainingWindows(std::uint64_t seed, bool requestFramesNow) 
   m_access = std::make_unique<KeyboardAccess>(
       m_session, AccessWindows{m_toolbar.get(), m_table.get(), m_exitDialog.get(), m_about.get(),
                                m_newGame.get(), m_backDialog.get(), m_score.get(), m_nameDialog.get(),
-                               m_pile.get(), m_lastTrick.get()});
+                               m_pile.get(), m_lastTrick.get()},
+      [this] { showHelp(); });
   m_session.notifyChanged();
 }
 
@@ -117,11 +122,9 @@ void Desktop::showError(const QString& text, QWidget* over) {
   }
 }
 
-void Desktop::paintBackgrounds() {
-  for (QWidget* w : std::initializer_list<QWidget*>{m_toolbar.get(), m_table.get(), m_pile.get(),
-                                                    m_score.get(), m_lastTrick.get()}) {
-    if (w) PaintBackground(w, m_background);
-  }
+void Desktop::leave() {
+  if (const std::optional<QString> problem = m_settings.save()) showError(*problem);
+  m_shuttingDown = true;
 }
 
 void Desktop::showSideWindow(SideWindow which, bool shown) {

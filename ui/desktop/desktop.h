@@ -17,6 +17,7 @@
 #include "ui/base/messages.h"
 #include "ui/base/qt_timers.h"
 #include "ui/game/game_session.h"
+#include "ui/game/settings.h"
 #include "ui/game/window_requests.h"
 
 class QWidget;
@@ -45,9 +46,9 @@ class Desktop : public QObject, public WindowRequests {
   explicit Desktop(QObject* parent = nullptr);
   ~Desktop() override;
 
-  // The settings file the toolbar reads at creation and writes at exit.
-  void setSettingsPath(const QString& path) { m_settingsPath = path; }
-  QString settingsPath() const override { return m_settingsPath; }
+  // The kept settings: read before the first window is made (the file set
+  // with setPath() before then), written when the player leaves.
+  Settings& settings() override { return m_settings; }
 
   // Start-up, in its order: the toolbar and the three small windows, then
   // the splash, then the table window (which seeds the generator with
@@ -62,11 +63,6 @@ class Desktop : public QObject, public WindowRequests {
   // Asks the window manager for the frames of the hidden windows (making
   // their platform windows).
   void requestFrames();
-
-  // BackgroundColour: the colour of every window, 00BBGGRR.
-  std::int32_t background() const override { return m_background; }
-  void setBackground(std::int32_t colour) override { m_background = colour; }
-  void paintBackgrounds() override;
 
   GameSession& session() { return m_session; }
   GameEngine& engine() { return m_session.mutableEngine(); }
@@ -117,7 +113,7 @@ class Desktop : public QObject, public WindowRequests {
 
   // Lets the windows close for good at program end.
   bool shuttingDown() const override { return m_shuttingDown; }
-  void setShuttingDown() override { m_shuttingDown = true; }
+  void leave() override;
 
   // The windows' other requests.
   void showSideWindow(SideWindow which, bool shown) override;
@@ -130,8 +126,7 @@ class Desktop : public QObject, public WindowRequests {
   void openNameDialog(Side side) override;
 
  private:
-  QString m_settingsPath = QStringLiteral("Zemrik.ini");
-  std::int32_t m_background = kClTeal;
+  Settings m_settings;
   GameSession m_session;
   QtMessages::Sink m_errorSink;
   bool m_shuttingDown = false;

@@ -1,13 +1,14 @@
 #pragma once
 // What a window asks of the rest of the game without knowing the window
 // that answers: another window shown, a dialog opened, a message, the
-// colour they all share. The desktop answers every request and is the one
+// settings they all share. The desktop answers every request and is the one
 // place that knows which window does what.
 
 #include <QString>
 #include <cstdint>
 
 #include "model/side.h"
+#include "ui/game/settings.h"
 
 class QWidget;
 
@@ -21,16 +22,13 @@ class WindowRequests {
  public:
   virtual ~WindowRequests() = default;
 
-  // BackgroundColour: the colour of every window, 00BBGGRR.
-  virtual std::int32_t background() const = 0;
-  virtual void setBackground(std::int32_t colour) = 0;
-  // Every window of the game but the dialogs takes the colour now.
-  virtual void paintBackgrounds() = 0;
-  // The settings file the toolbar reads at creation and writes at exit.
-  virtual QString settingsPath() const = 0;
+  // The kept settings, the background colour of every window among them.
+  virtual Settings& settings() = 0;
   // The windows close for good only at program end.
   virtual bool shuttingDown() const = 0;
-  virtual void setShuttingDown() = 0;
+  // The player confirmed leaving: the settings are written (a problem
+  // reported) and the windows may close for good.
+  virtual void leave() = 0;
 
   // A modal message over `over`; settings-file errors over the toolbar (or
   // `over` while the toolbar is still being made).

@@ -11,6 +11,7 @@
 #include "ui/base/widgets.h"
 #include "ui/docking/window_frames.h"
 #include "ui/game/game_session.h"
+#include "ui/game/settings.h"
 #include "ui/game/window_requests.h"
 
 namespace zemrik {
@@ -93,9 +94,14 @@ BackDialog::BackDialog(GameSession& session, WindowRequests& requests)
   connect(m_colour, &QPushButton::clicked, this, &BackDialog::SpeedButton3Click);
 
   retranslate();
-  PaintBackground(this, m_requests.background());
-  paintColourCaption();
-  paintFrames();
+  // The dialog itself takes the colour at each showing and at its OK; the
+  // caption of "Boja pozadine" shows the colour as soon as it is chosen.
+  FollowBackground(this, m_requests.settings(), TakeBackground::AtShowing, [this](std::int32_t colour) {
+    PaintBackground(this, colour);
+    paintColourCaption(colour);
+    paintFrames();
+  });
+  connect(&m_requests.settings(), &Settings::backgroundChanged, this, &BackDialog::paintColourCaption);
 
   m_fill.setSingleShot(true);
   m_fill.setInterval(25);
@@ -115,8 +121,7 @@ void BackDialog::changeEvent(QEvent* event) {
 }
 
 void BackDialog::FormActivate() {
-  PaintBackground(this, m_requests.background());
-  paintColourCaption();
+  // The colour is already the dialog's and its caption's.
   m_marked.reset();
   paintFrames();
   // The reveal mode never goes off again, so neither does the second set.
@@ -155,11 +160,26 @@ void BackDialog::fillBacks() {
 
 void BackDialog::paintFrames() {
   // The colour may have changed since the dialog opened: read it each time.
-  const std::int32_t colour = m_requests.background();
-  for (int k = 1; k <= kPlaces; ++k) PaintBackground(frame(k), m_marked == k ? kClYellow : colour);
+  // The marked frame stands out from the frames that are not.
+  const std::int32_t colour = m_requests.settings().background();
+  const std::int32_t mark = BgrFromColour(MarkInk(ColourFromBgr(colour)));
+  for (int k = 1; k <= kPlaces; ++k) PaintBackground(frame(k), m_marked == k ? mark : colour);
 }
 
-void BackDialog::paintColourCaption() { SetTextColour(m_colour, m_requests.background()); }
+void BackDialog::paintColourCaption(std::int32_t colour) {
+  // The caption is drawn in the colour itself, to show it. On a face it
+  // would not read on (white or yellow on a light grey one), the face turns
+  // black or white, whichever sets the colour off better.
+  SetTextColour(m_colour, colour);
+  const QColor ink = ColourFromBgr(colour);
+  QColor face = palette().color(QPalette::Button);
+  if (ContrastRatio(ink, face) < kReadableContrast) {
+    face = ContrastRatio(ink, Qt::black) >= ContrastRatio(ink, Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+  }
+  QPalette p = m_colour->palette();
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) p.setColor(g, QPalette::Button, face);
+  m_colour->setPalette(p);
+}
 
 void BackDialog::ImageMouseDown(int k) {
   m_marked = m_marked == k ? std::nullopt : std::optional<int>(k);
@@ -167,8 +187,8 @@ void BackDialog::ImageMouseDown(int k) {
 }
 
 void BackDialog::SpeedButton1Click() {
-  PaintBackground(this, m_requests.background());
-  m_requests.paintBackgrounds();
+  // This dialog and every window of the game, now.
+  m_requests.settings().showBackground();
   std::optional<int> chosen;
   if (m_marked) {
     chosen = backNumber(*m_marked);
@@ -188,12 +208,12 @@ void BackDialog::SpeedButton2Click() {
 }
 
 void BackDialog::SpeedButton3Click() {
-  const std::optional<QColor> chosen = m_chooseColour(ColourFromBgr(m_requests.background()));
+  const std::optional<QColor> chosen = m_chooseColour(ColourFromBgr(m_requests.settings().background()));
   if (!chosen) return;
   const bool yellow = BgrFromColour(*chosen) == kClYellow;
-  m_requests.setBackground(yellow ? kNearYellow : BgrFromColour(*chosen));
+  // The caption follows the colour it is told of.
+  m_requests.settings().setBackground(yellow ? kNearYellow : BgrFromColour(*chosen));
   if (yellow) m_requests.showMessage(tr("Boja pozadine Zuta? Aman Bre!!!"), this);
-  paintColourCaption();
 }
 
 void BackDialog::showEvent(QShowEvent* event) {

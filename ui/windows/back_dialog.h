@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QTimer>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -61,7 +62,7 @@ class BackDialog : public QDialog {
   // while any is still being drawn.
   void fillBacks();
   void paintFrames();
-  void paintColourCaption();
+  void paintColourCaption(std::int32_t colour);
 
   GameSession& m_session;
   WindowRequests& m_requests;

@@ -15,6 +15,7 @@
 #include "ui/base/widgets.h"
 #include "ui/docking/window_frames.h"
 #include "ui/base/system_info.h"
+#include "ui/game/settings.h"
 #include "ui/game/window_requests.h"
 
 namespace zemrik {
@@ -57,7 +58,7 @@ ExitDialog::ExitDialog(WindowRequests& requests)
   connect(m_yes, &ClickLabel::clicked, this, [this] { done(kResultOk); });
   connect(m_no, &ClickLabel::clicked, this, [this] { done(kResultCancel); });
   retranslate();
-  PaintBackground(this, m_requests.background());
+  FollowBackground(this, m_requests.settings(), TakeBackground::AtShowingAndActivation);
 }
 
 void ExitDialog::retranslate() {
@@ -69,15 +70,11 @@ void ExitDialog::retranslate() {
 void ExitDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   CentreOnScreen(this);
-  PaintBackground(this, m_requests.background());
 }
 
 void ExitDialog::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() == QEvent::LanguageChange) retranslate();
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    PaintBackground(this, m_requests.background());
-  }
 }
 
 void ExitDialog::mouseMoveEvent(QMouseEvent* event) {
@@ -156,7 +153,7 @@ AboutBox::AboutBox(WindowRequests& requests)
   ok->setColours(kClYellow, kClYellow);
   connect(ok, &ClickLabel::clicked, this, [this] { done(kResultOk); });
   retranslate();
-  PaintBackground(this, m_requests.background());
+  FollowBackground(this, m_requests.settings(), TakeBackground::AtShowingAndActivation);
 }
 
 void AboutBox::retranslate() {
@@ -178,10 +175,6 @@ void AboutBox::showMemory() {
   }
 }
 
-void AboutBox::activate() {
-  PaintBackground(this, m_requests.background());
-  showMemory();
-}
 
 void AboutBox::reject() {
   // The close box ends it as a cancel, like every other dialog of the game.
@@ -191,13 +184,13 @@ void AboutBox::reject() {
 void AboutBox::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   CentreOnScreen(this);
-  activate();
+  showMemory();
 }
 
 void AboutBox::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() == QEvent::LanguageChange) retranslate();
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) activate();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) showMemory();
 }
 
 SplashWindow::SplashWindow()

@@ -52,7 +52,6 @@ class AboutBox : public QDialog {
 
  private:
   void retranslate();
-  void activate();
   void showMemory();
 
   WindowRequests& m_requests;

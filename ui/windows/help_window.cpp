@@ -1,5 +1,6 @@
 #include "ui/windows/help_window.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -112,6 +113,14 @@ HelpWindow* ShowHelpFile(QWidget* parent, const QString& path, const MessageSink
     return nullptr;
   }
   if (place && !window->isVisible()) place(window);
+  // Asked for over a modal dialog or message box (F1 there), the help would
+  // show but take no key or click until that one closed: it is modal itself
+  // then, over it, until the player closes it.
+  if (QWidget* modal = QApplication::activeModalWidget();
+      modal && modal != window && window->windowModality() != Qt::ApplicationModal) {
+    window->hide();
+    window->setWindowModality(Qt::ApplicationModal);
+  }
   window->show();
   window->raise();
   window->activateWindow();

@@ -16,6 +16,7 @@
 #include "ui/base/widgets.h"
 #include "ui/docking/window_frames.h"
 #include "ui/game/game_session.h"
+#include "ui/game/settings.h"
 #include "ui/game/window_requests.h"
 
 namespace zemrik {
@@ -152,7 +153,7 @@ NewGameDialog::NewGameDialog(GameSession& session, WindowRequests& requests)
 
   setQuestion(QT_TR_NOOP("Ko igra prvi ?"));
   retranslate();
-  PaintBackground(this, m_requests.background());
+  FollowBackground(this, m_requests.settings(), TakeBackground::AtShowingAndActivation);
   // The preview is drawn at the first showing, not before.
 }
 
@@ -204,7 +205,6 @@ void NewGameDialog::showPreview() {
 }
 
 void NewGameDialog::activate() {
-  PaintBackground(this, m_requests.background());
   m_trackBar->setFocus();
   m_label5->setText(ShortestDecimal(m_trackBar->value() / 1000.0, QLocale()));
   showPreview();

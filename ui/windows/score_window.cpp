@@ -12,6 +12,7 @@
 #include "ui/base/widgets.h"
 #include "ui/docking/window_frames.h"
 #include "ui/game/game_session.h"
+#include "ui/game/settings.h"
 #include "ui/game/window_requests.h"
 
 namespace zemrik {
@@ -102,10 +103,9 @@ ScoreWindow::ScoreWindow(GameSession& session, WindowRequests& requests)
       } else {
         mark->setGeometry(crossLeft, kGroupCrossTops[static_cast<std::size_t>(group)], 1, 20);
       }
-      QPalette p = mark->palette();
-      p.setColor(QPalette::Window, ColourFromBgr(kClBlack));
-      mark->setPalette(p);
-      mark->setAutoFillBackground(true);
+      // Black strokes, but never lost on a dark sheet: a row reads 7 only
+      // while its marks show the sweep that makes the total 8.
+      SetMarkColour(mark, kClBlack);
       mark->hide();
       m_marks[Col(s)][static_cast<std::size_t>(n - 1)] = mark;
     }
@@ -115,7 +115,7 @@ ScoreWindow::ScoreWindow(GameSession& session, WindowRequests& requests)
   MakeRule(this, QRect(16, 163, 111, 3));
 
   retranslate();
-  PaintBackground(this, m_requests.background());
+  FollowBackground(this, m_requests.settings(), TakeBackground::AtActivation);
   connect(&m_session, &GameSession::changed, this, &ScoreWindow::refresh);
 }
 
@@ -165,9 +165,6 @@ void ScoreWindow::changeEvent(QEvent* event) {
     retranslate();
     refresh();
   }
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    PaintBackground(this, m_requests.background());
-  }
 }
 
 void ScoreWindow::closeEvent(QCloseEvent* event) {
@@ -193,17 +190,18 @@ NameDialog::NameDialog(GameSession& session, WindowRequests& requests)
     m_session.setPlayerName(m_side, m_edit->text().toStdString());
     done(kResultOk);
   });
-  PaintBackground(this, m_requests.background());
+  FollowBackground(this, m_requests.settings(), TakeBackground::AtShowingAndActivation,
+                   [this](std::int32_t colour) {
+                     PaintBackground(this, colour);
+                     // Yellow text on the window's own colour.
+                     QPalette p = m_edit->palette();
+                     p.setColor(QPalette::Base, ColourFromBgr(colour));
+                     p.setColor(QPalette::Text, ReadableInk(ColourFromBgr(kClYellow), ColourFromBgr(colour)));
+                     m_edit->setPalette(p);
+                   });
 }
 
 void NameDialog::activate() {
-  PaintBackground(this, m_requests.background());
-  // Yellow text on the window's own colour.
-  QPalette p = m_edit->palette();
-  p.setColor(QPalette::Base, ColourFromBgr(m_requests.background()));
-  p.setColor(QPalette::Text,
-             ReadableInk(ColourFromBgr(kClYellow), ColourFromBgr(m_requests.background())));
-  m_edit->setPalette(p);
   m_edit->clear();
   m_edit->setFocus();
 }

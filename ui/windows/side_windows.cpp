@@ -7,6 +7,7 @@
 #include "ui/base/game_texts.h"
 #include "ui/base/widgets.h"
 #include "ui/game/game_session.h"
+#include "ui/game/settings.h"
 #include "ui/game/window_requests.h"
 
 namespace zemrik {
@@ -38,7 +39,7 @@ PileWindow::PileWindow(GameSession& session, WindowRequests& requests)
                        kCardSize.height());
     m_places[static_cast<std::size_t>(n - 1)] = place;
   }
-  PaintBackground(this, m_requests.background());
+  FollowBackground(this, m_requests.settings(), TakeBackground::AtActivation);
   setWindowTitle(EngineText(m_session.engine().PileCaption()));
   connect(&m_session, &GameSession::changed, this, &PileWindow::refresh);
 }
@@ -74,9 +75,6 @@ void PileWindow::refresh() {
 void PileWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::LanguageChange) refresh();
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    PaintBackground(this, m_requests.background());
-  }
 }
 
 void PileWindow::closeEvent(QCloseEvent* event) {
@@ -95,7 +93,7 @@ LastTrickWindow::LastTrickWindow(GameSession& session, WindowRequests& requests)
     place->setGeometry(QRect(kLastTrickPlaces[static_cast<std::size_t>(n - 1)], kCardSize));
     m_places[static_cast<std::size_t>(n - 1)] = place;
   }
-  PaintBackground(this, m_requests.background());
+  FollowBackground(this, m_requests.settings(), TakeBackground::AtActivation);
   connect(&m_session, &GameSession::changed, this, &LastTrickWindow::refresh);
 }
 
@@ -115,9 +113,6 @@ void LastTrickWindow::refresh() {
 void LastTrickWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::LanguageChange) setWindowTitle(tr("Poslednja ruka"));
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    PaintBackground(this, m_requests.background());
-  }
 }
 
 void LastTrickWindow::closeEvent(QCloseEvent* event) {

@@ -3,15 +3,21 @@
 #include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/base/game_texts.h"
 #include "ui/base/messages.h"
+#include "ui/docking/window_frames.h"
 
 namespace zemrik {
 
@@ -32,19 +38,28 @@ const char* const kColumns[] = {
     QT_TRANSLATE_NOOP("zemrik::StatisticsWindow", "Ciscenja po partiji"),
 };
 
-QString Fixed(double value) { return QString::number(value, 'f', 1); }
+// Figures as the player's locale writes them: "0,0" under a Serbian one.
+QString Fixed(double value) { return QLocale().toString(value, 'f', 1); }
+QString Whole(long long value) { return QLocale().toString(value); }
 
-// A heading of two words or more on two lines, broken at the blank nearest
-// its middle: ten headings on one line each make the window as wide as a
-// small screen, and wider in a longer language.
-QString Heading(QString text) {
-  int best = -1;
-  for (int i = 0; i < text.size(); ++i) {
-    if (text[i] != u' ' || i < 3 || text.size() - i - 1 < 3) continue;
-    if (best < 0 || std::abs(i - text.size() / 2) < std::abs(best - text.size() / 2)) best = i;
+// A header of several words on two lines, broken where the longer line is
+// shortest: the columns are then about as narrow as their figures, and the
+// ten of them fit a small screen.
+QString OnTwoLines(const QString& header, const QFontMetrics& metrics) {
+  const QStringList words = header.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  if (words.size() < 2) return header;
+  QString best = header;
+  int bestWidth = metrics.horizontalAdvance(header);
+  for (qsizetype i = 1; i < words.size(); ++i) {
+    const QString first = words.mid(0, i).join(QLatin1Char(' '));
+    const QString second = words.mid(i).join(QLatin1Char(' '));
+    const int width = std::max(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second));
+    if (width < bestWidth) {
+      bestWidth = width;
+      best = first + QLatin1Char('\n') + second;
+    }
   }
-  if (best >= 0) text[best] = u'\n';
-  return text;
+  return best;
 }
 
 }  // namespace
@@ -86,30 +101,61 @@ StatisticsWindow::StatisticsWindow(StatisticsStore& store)
   addAction(m_open);
   retranslate();
   fill();
-  // The whole table in view, no scrolling: it is small.
-  m_table->resizeColumnsToContents();
-  m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  fitTable();
-  adjustSize();
 }
 
-void StatisticsWindow::fitTable() {
-  // The headers' own sizes: until the table is laid out their widgets are
-  // not, and the row labels' column came out short by its whole width.
-  m_table->setMinimumSize(m_table->verticalHeader()->sizeHint().width() + m_table->horizontalHeader()->length() +
-                              2 * m_table->frameWidth() + 2,
-                          m_table->horizontalHeader()->sizeHint().height() + m_table->verticalHeader()->length() +
-                              2 * m_table->frameWidth() + 2);
+void StatisticsWindow::fitToContent() {
+  // Measured as shown, in the fonts the style gives: the whole table, every
+  // column and row, and the buttons, within the screen's work area less the
+  // window manager's frame. Only a screen too small for it gets scroll bars.
+  ensurePolished();
+  m_table->ensurePolished();
+  // Free of the bounds of the last fitting, so that what lies around the
+  // table is measured the same each time.
+  m_table->setMinimumSize(0, 0);
+  m_table->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  m_table->resizeColumnsToContents();
+  m_table->resizeRowsToContents();
+  const QHeaderView* columns = m_table->horizontalHeader();
+  const QHeaderView* rows = m_table->verticalHeader();
+  const QSize content(rows->sizeHint().width() + columns->length() + 2 * m_table->frameWidth(),
+                      columns->sizeHint().height() + rows->length() + 2 * m_table->frameWidth());
+  const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+  const QRect work = shown->availableGeometry();
+  const QMargins frame = WindowFrames::shared().margins(this);
+  const QSize room = work.size().shrunkBy(frame);
+  const QSize around = layout()->sizeHint() - m_table->sizeHint();
+  const bool fits = content.width() + around.width() <= room.width() &&
+                    content.height() + around.height() <= room.height();
+  m_table->setHorizontalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+  m_table->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+  // Exactly the table where it fits, with no empty rows below it.
+  m_table->setMinimumSize(content.boundedTo(room - around));
+  m_table->setMaximumSize(fits ? content : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+  layout()->activate();
+  resize(sizeHint().boundedTo(room));
+}
+
+void StatisticsWindow::keyPressEvent(QKeyEvent* event) {
+  // Esc closes it, as it does the game's dialogs.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void StatisticsWindow::retranslate() {
   setWindowTitle(tr("Statistika"));
   setAccessibleName(tr("Statistika"));
   m_table->setAccessibleName(tr("Statistika po nivoima"));
-  QStringList columns;
-  for (const char* c : kColumns) columns << Heading(tr(c));
-  m_table->setHorizontalHeaderLabels(columns);
+  const QFontMetrics headerMetrics(m_table->horizontalHeader()->font());
+  for (int c = 0; c < static_cast<int>(std::size(kColumns)); ++c) {
+    const QString header = tr(kColumns[c]);
+    auto* item = new QTableWidgetItem(OnTwoLines(header, headerMetrics));
+    // Heard on one line, as it is written.
+    item->setData(Qt::AccessibleTextRole, header);
+    m_table->setHorizontalHeaderItem(c, item);
+  }
   QStringList rows;
   for (Level l : kLevels) rows << LevelName(l);
   m_table->setVerticalHeaderLabels(rows);
@@ -123,9 +169,7 @@ void StatisticsWindow::changeEvent(QEvent* event) {
   if (event->type() != QEvent::LanguageChange) return;
   retranslate();
   // The columns take the width of their new headings.
-  m_table->resizeColumnsToContents();
-  fitTable();
-  adjustSize();
+  if (isVisible()) fitToContent();
 }
 
 void StatisticsWindow::installOpeners(const std::vector<QWidget*>& windows) {
@@ -142,15 +186,15 @@ void StatisticsWindow::fill() {
     const LevelStatistics& l = s.Of(kLevels[r]);
     const bool finished = l.won + l.lost > 0;
     const QString cells[] = {
-        QString::number(l.played),
-        QString::number(l.won),
-        QString::number(l.lost),
-        QString::number(l.abandoned),
+        Whole(l.played),
+        Whole(l.won),
+        Whole(l.lost),
+        Whole(l.abandoned),
         Fixed(100.0 * l.ShareWon()),
-        l.bestMargin ? QString::number(*l.bestMargin) : QStringLiteral("-"),
+        l.bestMargin ? Whole(*l.bestMargin) : QStringLiteral("-"),
         finished ? Fixed(l.AverageMargin()) : QStringLiteral("-"),
-        QString::number(l.longestStreak),
-        QString::number(l.currentStreak),
+        Whole(l.longestStreak),
+        Whole(l.currentStreak),
         Fixed(l.SweepsPerGame()),
     };
     for (int c = 0; c < static_cast<int>(std::size(cells)); ++c) {
@@ -159,10 +203,18 @@ void StatisticsWindow::fill() {
       m_table->setItem(r, c, item);
     }
   }
+  // A figure grown while the window is open (a game ended, the record
+  // emptied) still shows whole.
+  if (isVisible()) fitToContent();
 }
 
 void StatisticsWindow::open() {
   fill();
+  if (!isVisible()) {
+    // Wholly on the screen, frame and all, wherever it was left before.
+    fitToContent();
+    CentreOnScreen(this);
+  }
   show();
   raise();
   activateWindow();

@@ -2,7 +2,8 @@
 // "Statistika": the player's record, a row for each level, in a small window
 // of its own that a screen reader reads as a table. It opens from the
 // context menu of the toolbar and of the score sheet and by F9 from any of
-// the game's windows; "Ponisti" empties the record after a confirmation.
+// the game's windows, and Esc closes it; "Ponisti" empties the record after a
+// confirmation. The figures are in the player's locale.
 
 #include <QWidget>
 #include <functional>
@@ -51,11 +52,13 @@ class StatisticsWindow : public QWidget {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void retranslate();
-  void fitTable();
   void reset();
+  // The whole table in view, sized to it within the screen's work area.
+  void fitToContent();
 
   StatisticsStore& m_store;
   QTableWidget* m_table = nullptr;

@@ -9,6 +9,7 @@
 #include "ui/base/game_texts.h"
 #include "ui/base/widgets.h"
 #include "ui/game/game_session.h"
+#include "ui/game/settings.h"
 #include "ui/game/window_requests.h"
 
 namespace zemrik {
@@ -108,8 +109,11 @@ TableWindow::TableWindow(GameSession& session, WindowRequests& requests)
   m_merac1.start(kMerac1IntervalMs);
 
   retranslate();
-  applyBackground();
-  refresh();
+  // The unselected markers show the window's colour: both take it at once.
+  FollowBackground(this, m_requests.settings(), TakeBackground::AtActivation, [this](std::int32_t colour) {
+    PaintBackground(this, colour);
+    refresh();
+  });
   connect(&m_session, &GameSession::changed, this, &TableWindow::refresh);
 }
 
@@ -131,7 +135,7 @@ QRect TableWindow::tableSlotRect(int k, int overflowCards) const {
 }
 
 void TableWindow::applyBackground() {
-  PaintBackground(this, m_requests.background());
+  PaintBackground(this, m_requests.settings().background());
   refresh();
 }
 
@@ -162,9 +166,10 @@ void TableWindow::refresh() {
 
   const int overflow = std::max(0, m.UsedTableSlots() - kTableSlots);
   // An unselected marker has the window's own colour, so no frame shows; a
-  // colour chosen meanwhile reaches both at the window's next activation.
+  // colour chosen meanwhile reaches both at the window's next activation. A
+  // selected or announced card's frame stands out from that colour.
   const QColor markerColour = palette().color(QPalette::Window);
-  const QColor selected = ColourFromBgr(kClYellow);
+  const QColor selected = MarkInk(markerColour);
   for (int k = 1; k <= kMaxTableSlots; ++k) {
     const TableSlot& t = m.slot(k);
     ClickLabel* w = tableSlot(k);
@@ -218,10 +223,8 @@ void TableWindow::changeEvent(QEvent* event) {
     retranslate();
     refresh();
   }
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    PaintBackground(this, m_requests.background());
-    m_session.activateTable();
-  }
+  // The colour is already the window's: it takes it first.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) m_session.activateTable();
 }
 
 }  // namespace zemrik

@@ -12,7 +12,6 @@
 #include "ui/base/colours.h"
 #include "ui/base/fonts.h"
 #include "ui/base/widgets.h"
-#include "ui/files/settings_file.h"
 #include "ui/game/game_session.h"
 
 namespace zemrik {
@@ -68,13 +67,6 @@ ToolbarWindow::ToolbarWindow(GameSession& session, WindowRequests& requests)
   // The buttons' hints show also while another window of the game is active.
   setAttribute(Qt::WA_AlwaysShowToolTips);
 
-  // The one persisted setting, read before any other window exists so that
-  // each of them starts in the stored colour.
-  const SettingsLoad loaded = LoadSettingsFile(m_requests.settingsPath());
-  m_requests.setBackground(loaded.colour);
-  if (loaded.unread) m_unreadColour = loaded.colour;
-  if (loaded.error) m_requests.showError(*loaded.error, this);
-
   for (QRect panel : {QRect(1, 0, 441, 70), QRect(445, 0, 120, 70)}) {
     QFrame* bevel = new QFrame(this);
     bevel->setGeometry(panel);
@@ -126,7 +118,7 @@ ToolbarWindow::ToolbarWindow(GameSession& session, WindowRequests& requests)
           [this](bool checked) { m_requests.showSideWindow(SideWindow::Score, checked); });
 
   retranslate();
-  PaintBackground(this, m_requests.background());
+  FollowBackground(this, m_requests.settings(), TakeBackground::AtActivation);
 }
 
 void ToolbarWindow::retranslate() {
@@ -158,12 +150,7 @@ void ToolbarWindow::mouseMoveEvent(QMouseEvent* event) {
 void ToolbarWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::LanguageChange) retranslate();
-  if (event->type() != QEvent::ActivationChange) return;
-  if (isActiveWindow()) {
-    PaintBackground(this, m_requests.background());
-  } else {
-    m_hover->hot(nullptr);
-  }
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) m_hover->hot(nullptr);
 }
 
 void ToolbarWindow::enableToggles() {
@@ -238,13 +225,7 @@ void ToolbarWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  // A file that could not be read may hold the player's colour: the
-  // default does not replace it, only a colour chosen in this run.
-  if (m_unreadColour != m_requests.background()) {
-    const SettingsSave saved = SaveSettingsFile(m_requests.settingsPath(), m_requests.background());
-    if (!saved.ok) m_requests.showError(saved.error);
-  }
-  m_requests.setShuttingDown();
+  m_requests.leave();
   event->accept();
   QCoreApplication::quit();
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The main window (glavni_form): a narrow toolbar with the five large
-// buttons and the three toggles of the side windows. It loads the background
-// colour when it is created and saves it when it closes; closing it ends the
-// program.
+// buttons and the three toggles of the side windows. Closing it, once the
+// player confirms, ends the program and has the settings written.
 
 #include <QWidget>
 #include <array>
@@ -60,9 +59,6 @@ class ToolbarWindow : public QWidget {
 
   GameSession& m_session;
   WindowRequests& m_requests;
-  // The colour start-up fell back to because an existing settings file
-  // could not be read; written at exit only when it is no longer the colour.
-  std::optional<std::int32_t> m_unreadColour;
   std::array<FlatButton*, 5> m_buttons{};
   std::unique_ptr<HoverGroup> m_hover;
   std::array<QToolButton*, 3> m_toggles{};
