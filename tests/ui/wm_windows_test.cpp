@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QHeaderView>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -23,6 +24,7 @@
 #include <xcb/xcb.h>
 
 #include "ui/desktop/game_keeper.h"
+#include "ui/desktop/startup.h"
 #include "ui/windows/back_dialog.h"
 #include "ui/windows/dialogs.h"
 #include "ui/windows/help_window.h"
@@ -92,6 +94,32 @@ bool RestoreAsTaskBar(QWidget* w) {
   return QTest::qWaitFor([w] { return Viewable(Window(w)); }, kWaitMs);
 }
 
+// The display server's time now, as a task bar has it from the click that
+// asks: read from a property change on a window of a connection of its own,
+// whose events Qt does not take. A window manager that puts a request
+// without a time down to the time of the last event it saw (mutter) has its
+// focus change refused by the server once a later one was made.
+xcb_timestamp_t ServerTime() {
+  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  xcb_timestamp_t time = XCB_CURRENT_TIME;
+  if (!xcb_connection_has_error(c)) {
+    const xcb_window_t window = xcb_generate_id(c);
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, 0, 0,
+                      1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_flush(c);
+    while (xcb_generic_event_t* e = xcb_wait_for_event(c)) {
+      const bool property = (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
+      if (property) time = reinterpret_cast<xcb_property_notify_event_t*>(e)->time;
+      std::free(e);
+      if (property) break;
+    }
+  }
+  xcb_disconnect(c);
+  return time;
+}
+
 void SendActivate(QWidget* w) {
   xcb_client_message_event_t e{};
   e.response_type = XCB_CLIENT_MESSAGE;
@@ -99,7 +127,7 @@ void SendActivate(QWidget* w) {
   e.window = Window(w);
   e.type = Atom("_NET_ACTIVE_WINDOW");
   e.data.data32[0] = 2;
-  e.data.data32[1] = XCB_CURRENT_TIME;
+  e.data.data32[1] = ServerTime();
   xcb_send_event(Connection(), 0, Root(),
                  XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&e));
@@ -134,8 +162,17 @@ std::optional<QRect> ScreenFrame(QWidget* w) {
   if (window == client) return std::nullopt;
   xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
   if (!g) return std::nullopt;
-  const QRect frame(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+  QRect frame(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
   std::free(g);
+  // A compositor that draws the title bar itself (KWin 6 for XWayland) puts
+  // the window in a holder of its own size: the frame is what it reports.
+  if (frame.size() == w->size()) {
+    const std::vector<uint32_t> e = Property32(client, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
+    if (e.size() == 4) {
+      frame = frame.marginsAdded(QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]),
+                                          static_cast<int>(e[3])));
+    }
+  }
   return frame;
 }
 
@@ -251,6 +288,20 @@ void NewGame(Harness& h) {
   QVERIFY(WaitSettled({h.table()}));
 }
 
+// The table of a new game with the three side windows opened from the
+// toolbar; settled once all four stand where they were asked to be.
+struct GameWindows {
+  std::array<QWidget*, 4> all;  // table, captured cards, score sheet, last trick
+  bool settled = false;
+};
+
+GameWindows OpenSideWindows(Harness& h) {
+  GameWindows w{{h.table(), h.d().pileWindow(), h.d().scoreWindow(), h.d().lastTrickWindow()}};
+  for (int n : {6, 7, 8}) h.toolbar()->toggle(n)->click();
+  w.settled = WaitSettled({w.all[0], w.all[1], w.all[2], w.all[3]});
+  return w;
+}
+
 struct Motif {
   uint32_t flags = 0, functions = 0, decorations = 0;
 };
@@ -293,6 +344,51 @@ xcb_window_t TransientFor(QWidget* w) {
 
 QRect WorkArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
+QByteArray WindowManagerName() {
+  const std::vector<uint32_t> check = Property32(Root(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
+  if (check.empty()) return {};
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      Connection(), xcb_get_property(Connection(), 0, check[0], Atom("_NET_WM_NAME"), Atom("UTF8_STRING"), 0, 64),
+      nullptr);
+  QByteArray name;
+  if (reply) name = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+  std::free(reply);
+  return name;
+}
+
+// The type the side windows give first: the one that gets them a title bar
+// with only a close box from the window manager at hand.
+const char* SideWindowType() {
+  return WindowManagerName() == "Openbox" ? "_NET_WM_WINDOW_TYPE_TOOLBAR" : "_NET_WM_WINDOW_TYPE_UTILITY";
+}
+
+// The window the window manager holds active, as a task bar reads it.
+xcb_window_t ActiveWindow() {
+  const std::vector<uint32_t> v = Property32(Root(), "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
+  return v.empty() ? xcb_window_t{XCB_WINDOW_NONE} : v[0];
+}
+
+// Activated as the player's click or a task bar activates it, and held
+// active by the window manager.
+bool ActivateAsPlayer(QWidget* w) {
+  SendActivate(w);
+  const bool active = WaitUntilSteady(
+      [w] { return ActiveWindow() == Window(w) && QGuiApplication::focusWindow() == w->windowHandle(); });
+  if (!active) {
+    const QWindow* focus = QGuiApplication::focusWindow();
+    qWarning().noquote() << w->objectName() << Window(w) << "not active: the window manager holds"
+                         << ActiveWindow() << "active, Qt's focus is on"
+                         << (focus ? focus->objectName() : QStringLiteral("no window"));
+  }
+  return active;
+}
+
+// A key pressed on the keyboard, through the display server and the window
+// manager to the active window (xdotool, as scripts/install-deps installs).
+bool TypeKey(const char* key) {
+  return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(key)}) == 0;
+}
+
 // How many pixels of `picture` stand out from `background` by 3:1 or more:
 // the strokes of a text that reads.
 int ReadablePixels(const QImage& picture, const QColor& background) {
@@ -334,6 +430,7 @@ class WmWindowsTest : public QObject {
   void textsReadOnTheChosenBackground();
   void sideWindowsStayInsideTheWorkArea_data();
   void sideWindowsStayInsideTheWorkArea();
+  void sideWindowsAreToolWindowsOfTheGame();
   void sideWindowsBelongToTheTableAndHelpCoversNone();
   void shortMessageBoxesCentred_data();
   void shortMessageBoxesCentred();
@@ -344,6 +441,9 @@ class WmWindowsTest : public QObject {
   void lastTrickLeavesTheMovedTable_data();
   void lastTrickLeavesTheMovedTable();
   void statisticsShowsItsWholeTable();
+  void splashCentredOnTheScreen();
+  void sideWindowsStayWhileTheToolbarIsActive();
+  void dealByKeysThroughTheWindowManager();
 };
 
 void WmWindowsTest::initTestCase() {
@@ -351,6 +451,17 @@ void WmWindowsTest::initTestCase() {
     QSKIP("needs an X11 display with a window manager: run through with-window-manager");
   }
   QTRY_VERIFY_WITH_TIMEOUT(WindowManagerRunning(), kWaitMs);
+  // A window manager names itself before it takes the windows in hand: a
+  // window shown meanwhile may be left to itself, unframed, for good. Once
+  // it marks a window of ours as managed (WM_STATE), it manages them all.
+  QWidget probe;
+  probe.resize(40, 40);
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    probe.show();
+    if (QTest::qWaitFor([&] { return !Property32(Window(&probe), "WM_STATE", Atom("WM_STATE")).empty(); }, 2000)) break;
+    probe.hide();
+  }
+  QVERIFY(!Property32(Window(&probe), "WM_STATE", Atom("WM_STATE")).empty());
 }
 
 void WmWindowsTest::sideWindowsRightAtFirstOpening_data() {
@@ -534,6 +645,15 @@ void WmWindowsTest::titleBarsAskForTheDesignedBorderIcons() {
     QVERIFY(WaitSettled({w}));
   }
 
+  // What the window manager offers on the side windows' title bars: the
+  // close box alone (openbox shows a minimise box wherever it allows one,
+  // whatever the hints ask), so that their titles read whole.
+  for (QWidget* w : {pile, score, last}) {
+    const QStringList allowed = AllowedActions(w);
+    QVERIFY2(allowed.contains("_NET_WM_ACTION_CLOSE"), qPrintable(w->objectName()));
+    QVERIFY2(!allowed.contains("_NET_WM_ACTION_MINIMIZE"), qPrintable(w->objectName()));
+  }
+
   struct Expect {
     QWidget* window;
     const char* type;
@@ -544,9 +664,9 @@ void WmWindowsTest::titleBarsAskForTheDesignedBorderIcons() {
       {toolbar, "_NET_WM_WINDOW_TYPE_NORMAL", kFuncMinimize | kFuncClose, kDecorMenu | kDecorMinimize},
       // Qt gives every window with a minimise box a menu decoration too.
       {table, "_NET_WM_WINDOW_TYPE_NORMAL", kFuncMinimize, kDecorMenu | kDecorMinimize},
-      {pile, "_NET_WM_WINDOW_TYPE_UTILITY", kFuncClose, kDecorMenu},
-      {score, "_NET_WM_WINDOW_TYPE_UTILITY", kFuncClose, kDecorMenu},
-      {last, "_NET_WM_WINDOW_TYPE_UTILITY", kFuncClose, kDecorMenu},
+      {pile, SideWindowType(), kFuncClose, kDecorMenu},
+      {score, SideWindowType(), kFuncClose, kDecorMenu},
+      {last, SideWindowType(), kFuncClose, kDecorMenu},
   };
   const auto check = [](const Expect& e) {
     const Motif m = MotifHints(e.window);
@@ -693,19 +813,33 @@ void WmWindowsTest::sideWindowsStayInsideTheWorkArea() {
   QCOMPARE(Frame(score).top(), Frame(table).top());
 }
 
+void WmWindowsTest::sideWindowsAreToolWindowsOfTheGame() {
+  Harness h;
+  NewGame(h);
+  const GameWindows windows = OpenSideWindows(h);
+  QVERIFY(windows.settled);
+  auto [table, pile, score, last] = windows.all;
+  // Tool windows of the game, in its window group, transient for none of
+  // its windows: a window manager that hides tool windows unless their main
+  // window is active (KWin) leaves them alone whichever window of the game
+  // is.
+  const std::vector<uint32_t> group = Property32(Window(table), "WM_HINTS", Atom("WM_HINTS"));
+  QVERIFY(group.size() >= 9 && (group[0] & 64));  // WindowGroupHint
+  for (QWidget* w : {pile, score, last}) {
+    QCOMPARE(TransientFor(w), xcb_window_t{XCB_WINDOW_NONE});
+    QCOMPARE(WindowType(w), QString::fromLatin1(SideWindowType()));
+    const std::vector<uint32_t> hints = Property32(Window(w), "WM_HINTS", Atom("WM_HINTS"));
+    QVERIFY(hints.size() >= 9 && (hints[0] & 64));
+    QCOMPARE(hints[8], group[8]);
+  }
+}
+
 void WmWindowsTest::sideWindowsBelongToTheTableAndHelpCoversNone() {
   Harness h;
   NewGame(h);
-  QWidget* table = h.table();
-  QWidget* pile = h.d().pileWindow();
-  QWidget* score = h.d().scoreWindow();
-  QWidget* last = h.d().lastTrickWindow();
-  for (int n : {6, 7, 8}) h.toolbar()->toggle(n)->click();
-  QVERIFY(WaitSettled({table, pile, score, last}));
-  // Above the table only: the window manager keeps them over it, and lets
-  // the toolbar and the help come over them.
-  for (QWidget* w : {pile, score, last}) QCOMPARE(TransientFor(w), Window(table));
-
+  const GameWindows windows = OpenSideWindows(h);
+  QVERIFY(windows.settled);
+  auto [table, pile, score, last] = windows.all;
   QVERIFY(!FindHelpFile().isEmpty());
   QTest::mouseClick(h.toolbar()->button(3), Qt::LeftButton);
   QWidget* help = nullptr;
@@ -939,6 +1073,78 @@ void WmWindowsTest::statisticsShowsItsWholeTable() {
   QVERIFY(QTest::qWaitForWindowActive(w, kWaitMs));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   QTRY_VERIFY(!w->isVisible());
+}
+
+void WmWindowsTest::splashCentredOnTheScreen() {
+  // As the start shows it: painted before anything else is made. It has no
+  // frame, so its own area is what the screen shows.
+  SplashWindow splash;
+  PaintOnceExposed(&splash);
+  QVERIFY(WaitUntilSteady([&] { return Viewable(Window(&splash)); }));
+  COMPARE_STEADY(ScreenClient(&splash).size(), QSize(500, 170));
+  // On the work area, as the game asks; a window manager that places splash
+  // windows itself (mutter) centres it on the whole screen.
+  const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
+  QVERIFY2(WaitUntilSteady([&] {
+             return CentredOn(ScreenClient(&splash), ScreenCentre()) || CentredOn(ScreenClient(&splash), screenCentre);
+           }),
+           qPrintable(QDebug::toString(ScreenClient(&splash))));
+}
+
+void WmWindowsTest::sideWindowsStayWhileTheToolbarIsActive() {
+  Harness h;
+  NewGame(h);
+  ToolbarWindow* toolbar = h.toolbar();
+  QWidget* table = h.table();
+  const std::vector<QWidget*> sides{h.d().pileWindow(), h.d().scoreWindow(), h.d().lastTrickWindow()};
+  const auto allShown = [&] {
+    return std::all_of(sides.begin(), sides.end(), [](QWidget* w) { return Viewable(Window(w)); });
+  };
+  // Opened one by one from the toolbar, as the player clicks its toggles:
+  // each shows at once beside the table and the toolbar keeps the keys.
+  QVERIFY(ActivateAsPlayer(toolbar));
+  for (int n : {6, 7, 8}) {
+    h.toolbar()->toggle(n)->click();
+    QWidget* w = sides[static_cast<std::size_t>(n - 6)];
+    QVERIFY2(WaitUntilSteady([w] { return Viewable(Window(w)); }), qPrintable(w->objectName()));
+    QVERIFY2(WaitUntilSteady([&] { return ActiveWindow() == Window(toolbar); }), qPrintable(w->objectName()));
+  }
+  QVERIFY(WaitSettled({table, sides[0], sides[1], sides[2]}));
+  // Whichever window of the game is active, the side windows stay; a window
+  // manager that hides a program's tool windows while another program is
+  // active does so a moment after the activation, which the wait covers.
+  for (QWidget* active : std::initializer_list<QWidget*>{table, toolbar, sides[1], toolbar}) {
+    QVERIFY2(ActivateAsPlayer(active), qPrintable(active->objectName()));
+    QTest::qWait(500);
+    QVERIFY2(WaitUntilSteady(allShown), qPrintable(QStringLiteral("hidden while %1 is active").arg(active->objectName())));
+  }
+  for (QWidget* w : sides) QVERIFY(h.toolbar()->toggle(w == sides[0] ? 6 : w == sides[1] ? 7 : 8)->isChecked());
+}
+
+void WmWindowsTest::dealByKeysThroughTheWindowManager() {
+  Harness h;
+  h.newGame([](NewGameDialog* d) { d->trackBar()->setValue(500); });
+  QVERIFY(WaitSettled({h.table()}));
+  QVERIFY(ActivateAsPlayer(h.table()));
+  // P deals; the focus goes to the first card of the hand, and each Enter
+  // lays the focused card down once the machine has answered.
+  QVERIFY(TypeKey("p"));
+  QTRY_COMPARE_WITH_TIMEOUT(h.table()->windowTitle(), QString("Zemrik - deljenje: 1"), kWaitMs);
+  for (int played = 0; played < kHandSize; ++played) {
+    QVERIFY(QTest::qWaitFor(
+        [&] { return h.model().CurrentTurn == Side::Covek && !h.engine().machinePending(); }, kWaitMs));
+    QVERIFY(TypeKey("Return"));
+    QVERIFY2(QTest::qWaitFor([&] { return h.model().CurrentTurn != Side::Covek || h.engine().machinePending(); }, kWaitMs),
+             qPrintable(QStringLiteral("card %1 was not played").arg(played + 1)));
+  }
+  auto* label1 = h.table()->findChild<QLabel*>("Label1");
+  QTRY_VERIFY_WITH_TIMEOUT(label1->isEnabled(), kWaitMs);
+  for (int k = 1; k <= kHandSize; ++k) {
+    QVERIFY(!h.model().hand(Side::Covek, k).inPlay());
+    QVERIFY(!h.model().hand(Side::Machina, k).inPlay());
+  }
+  QVERIFY(TypeKey("p"));
+  QTRY_COMPARE_WITH_TIMEOUT(h.table()->windowTitle(), QString("Zemrik - deljenje: 2"), kWaitMs);
 }
 
 QTEST_MAIN(WmWindowsTest)

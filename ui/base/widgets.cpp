@@ -13,6 +13,8 @@ QString AppTitle() { return QCoreApplication::translate("zemrik::AppTitle", "RV 
 
 void SetClientSize(QWidget* w, int width, int height) { w->setFixedSize(width, height); }
 
+void SetUpSideWindow(QWidget* w) { w->setAttribute(Qt::WA_ShowWithoutActivating); }
+
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) m_leftDown = true;
   emit pressed(event->button());

@@ -29,6 +29,18 @@ inline constexpr int kResultCancel = 2;
 // A fixed client area.
 void SetClientSize(QWidget* w, int width, int height);
 
+// The small windows beside the table (captured cards, score sheet, last
+// trick): a title bar with only a close box. Plain top-level windows to Qt,
+// so that X11 gets no WM_TRANSIENT_FOR for them: a window manager that hides
+// a program's tool windows while another of its windows is active (KWin,
+// when that window is not their main window) hides none of these; the
+// docking marks them as tool windows for the window manager (MarkToolWindow).
+inline constexpr Qt::WindowFlags kSideWindowFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+// Sets up such a window: shown from the toolbar or by a key, it leaves the
+// keyboard where it was.
+void SetUpSideWindow(QWidget* w);
+
 // A label that reports presses and clicks; pictures and captions alike.
 class ClickLabel : public QLabel {
   Q_OBJECT

@@ -68,11 +68,14 @@ bool SideDocking::eventFilter(QObject* watched, QEvent* event) {
   }
   auto* w = static_cast<QWidget*>(watched);
   if (event->type() == QEvent::Show && m_table) {
-    // A side window is transient for the table, from before the window
-    // manager first sees it: it floats over the table, not over the toolbar
-    // or the help, and goes when the table is minimised. Set as it shows, so
-    // that start-up makes no platform window early; a widget parent would
-    // make the table own the window.
+    // A tool window of the game to the window manager, before it maps it.
+    // Not transient for the table: KWin hides a program's tool windows
+    // whenever the active window is not the main window they belong to (the
+    // toolbar, say). To Qt it belongs to the table all the same (what Qt
+    // counts as active). Set as it shows, so that start-up makes no
+    // platform window early; a widget parent would make the table own the
+    // window.
+    MarkToolWindow(w);
     m_table->winId();
     if (QWindow* window = w->windowHandle(); window && window->transientParent() != m_table->windowHandle()) {
       window->setTransientParent(m_table->windowHandle());

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #ifdef ZEMRIK_HAVE_XCB
 #include <xcb/xcb.h>
@@ -265,6 +266,55 @@ bool WindowFrames::nativeEventFilter(const QByteArray& eventType, void* message,
   (void)message;
 #endif
   return false;
+}
+
+#ifdef ZEMRIK_HAVE_XCB
+namespace {
+
+// The name the running window manager gives itself (EWMH), empty without one.
+QByteArray WindowManagerName(xcb_connection_t* c) {
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  const auto windowProperty = [c](xcb_window_t window, xcb_atom_t name, xcb_atom_t type) {
+    QByteArray value;
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, 256), nullptr);
+    if (reply && reply->type == type) {
+      value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+    }
+    std::free(reply);
+    return value;
+  };
+  const QByteArray check = windowProperty(root, Intern(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+  if (check.size() != 4) return {};
+  xcb_window_t wm = 0;
+  std::memcpy(&wm, check.constData(), 4);
+  return windowProperty(wm, Intern(c, "_NET_WM_NAME"), Intern(c, "UTF8_STRING"));
+}
+
+}  // namespace
+#endif
+
+void MarkToolWindow(QWidget* w) {
+  if (!w || !w->isWindow()) return;
+  const WId id = w->winId();
+#ifdef ZEMRIK_HAVE_XCB
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection() || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  xcb_connection_t* c = x11->connection();
+  // In the order a window manager reads them, the first it knows counts: a
+  // utility window (a palette beside the main window), else a normal one.
+  // Openbox gives a utility window a minimise box whatever the hints ask,
+  // which leaves a narrow window little room for its title; a toolbar torn
+  // off the main window it gives only a close box. Not so elsewhere: mutter
+  // draws no frame at all around a toolbar.
+  std::vector<xcb_atom_t> types{Intern(c, "_NET_WM_WINDOW_TYPE_UTILITY"), Intern(c, "_NET_WM_WINDOW_TYPE_NORMAL")};
+  if (WindowManagerName(c) == "Openbox") types.insert(types.begin(), Intern(c, "_NET_WM_WINDOW_TYPE_TOOLBAR"));
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(id), Intern(c, "_NET_WM_WINDOW_TYPE"),
+                      XCB_ATOM_ATOM, 32, static_cast<uint32_t>(types.size()), types.data());
+  xcb_flush(c);
+#else
+  (void)id;
+#endif
 }
 
 QRect FrameRect(QWidget* w) { return w->geometry().marginsAdded(WindowFrames::shared().margins(w)); }

@@ -77,6 +77,12 @@ class WindowFrames : public QObject, public QAbstractNativeEventFilter {
   bool m_requesting = true;
 };
 
+// Tells the window manager that `w`, a top-level window of its own to Qt,
+// is one of the small tool windows beside the table (X11 only; its platform
+// window is made here). Needed before every showing: Qt writes the window's
+// type anew whenever it makes the platform window.
+void MarkToolWindow(QWidget* w);
+
 // The rectangle `w` covers on the screen with its frame.
 QRect FrameRect(QWidget* w);
 // Moves `w` so that its frame's top-left corner lies at `frameTopLeft`.

@@ -52,11 +52,11 @@ QWidget* MakeRule(QWidget* parent, QRect geometry) {
 }  // namespace
 
 ScoreWindow::ScoreWindow(GameSession& session, WindowRequests& requests)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, kSideWindowFlags),
       m_session(session),
       m_requests(requests) {
   setObjectName("racun_form");
+  SetUpSideWindow(this);
   SetClientSize(this, kClientWidth, kClientHeight);
   // The name hints show during play too, while the table window is active.
   setAttribute(Qt::WA_AlwaysShowToolTips);

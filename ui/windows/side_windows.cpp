@@ -14,9 +14,6 @@ namespace zemrik {
 
 namespace {
 
-constexpr Qt::WindowFlags kToolWindow = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowCloseButtonHint;
-
 // Seven rows of seven; each place overlaps its left neighbour and the card
 // above it.
 constexpr std::array<int, 7> kPileLefts{3, 19, 37, 56, 75, 93, 112};
@@ -28,8 +25,9 @@ constexpr std::array<QPoint, kLastTrickSlots> kLastTrickPlaces{
 }  // namespace
 
 PileWindow::PileWindow(GameSession& session, WindowRequests& requests)
-    : QWidget(nullptr, kToolWindow), m_session(session), m_requests(requests) {
+    : QWidget(nullptr, kSideWindowFlags), m_session(session), m_requests(requests) {
   setObjectName("odnes_form");
+  SetUpSideWindow(this);
   SetClientSize(this, kClientWidth, kClientHeight);
   for (int n = 1; n <= kPileSlots; ++n) {
     ClickLabel* place = new ClickLabel(this);
@@ -83,8 +81,9 @@ void PileWindow::closeEvent(QCloseEvent* event) {
 }
 
 LastTrickWindow::LastTrickWindow(GameSession& session, WindowRequests& requests)
-    : QWidget(nullptr, kToolWindow), m_session(session), m_requests(requests) {
+    : QWidget(nullptr, kSideWindowFlags), m_session(session), m_requests(requests) {
   setObjectName("fKomOdn");
+  SetUpSideWindow(this);
   setWindowTitle(tr("Poslednja ruka"));
   SetClientSize(this, kClientWidth, kClientHeight);
   for (int n = 1; n <= kLastTrickSlots; ++n) {
