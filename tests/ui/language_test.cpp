@@ -364,6 +364,7 @@ class LanguageTest : public QObject {
   void announcementsFollowTheChoice();
   void switchingMidGameKeepsTheGame();
   void savedGameReadsTheSameInEveryLanguage();
+  void statisticsAndSettingsWrittenTheSameInEveryLanguage();
   void helpFileInEveryLanguage();
 
  private:
@@ -808,6 +809,39 @@ void LanguageTest::savedGameReadsTheSameInEveryLanguage() {
   QCOMPARE(h.table()->windowTitle(), QStringLiteral("Zemrik - deal: 1"));
   QCOMPARE(h.d().scoreWindow()->nameLabel(Side::Covek)->text(), QStringLiteral("Human"));
   QCOMPARE(h.d().keeper()->SavedGameText(), saved);
+}
+
+void LanguageTest::statisticsAndSettingsWrittenTheSameInEveryLanguage() {
+  // The same steps in each form: a game dealt and given up for a new one
+  // (the statistics written), a colour chosen and kept (the settings file).
+  std::map<QString, std::pair<QByteArray, QByteArray>> written;
+  for (const QString& code : kForms) {
+    QVERIFY(m_language->choose(code));
+    Harness h;
+    h.d().keepGameIn(m_dir->filePath("data-" + FormName(code)));
+    h.d().keeper()->setQuestion([](const QString&) { return false; });
+    h.d().keeper()->offerResume();
+    h.newGame();
+    h.d().session().deal();
+    h.newGame();
+    QCOMPARE(h.d().keeper()->statistics().Of(h.engine().level()).abandoned, 1);
+    h.d().settings().setBackground(0x00336699);
+    QVERIFY(!h.d().settings().save());
+    QFile statistics(h.d().keeper()->statisticsPath());
+    QFile settings(h.d().settings().path());
+    QVERIFY(statistics.open(QIODevice::ReadOnly) && settings.open(QIODevice::ReadOnly));
+    written[code] = {statistics.readAll(), settings.readAll()};
+  }
+  const auto& [statistics, settings] = written[QString()];
+  // The design's level names, plain ASCII.
+  QVERIFY2(statistics.contains("level EkspeRat played 1 won 0 lost 0 abandoned 1 "), statistics.constData());
+  for (const QByteArray& bytes : {statistics, settings}) {
+    for (char c : bytes) QVERIFY2(static_cast<unsigned char>(c) < 128, bytes.constData());
+  }
+  for (const QString& code : kForms.mid(1)) {
+    QCOMPARE(written[code].first, statistics);
+    QCOMPARE(written[code].second, settings);
+  }
 }
 
 void LanguageTest::helpFileInEveryLanguage() {
