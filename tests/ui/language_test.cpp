@@ -5,8 +5,8 @@
 // is drawn in; a change of language reaching every window at once and
 // leaving the game as it was; the choice kept in the configuration folder;
 // the first start's pointer to the menu; the screen reader's texts and the
-// engine's words in the chosen language; and a saved game that reads the
-// same in any of them. Qt's own dialogs are desktop_feedback_test's.
+// engine's words in the chosen language; a saved game that reads the same
+// in any of them, and statistics and settings written the same in each. Qt's own dialogs are desktop_feedback_test's.
 
 #include <QAccessible>
 #include <QColorDialog>
