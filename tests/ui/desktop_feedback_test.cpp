@@ -73,6 +73,8 @@ class DesktopFeedbackTest : public QObject {
   void nameHintShowsWhileTheTableIsActive();
   void platformOnAWaylandDesktop_data();
   void platformOnAWaylandDesktop();
+  void platformPlacesWindows_data();
+  void platformPlacesWindows();
   void colourChooserAndMenusFollowTheLanguage_data();
   void colourChooserAndMenusFollowTheLanguage();
   void croatianCoversTheRestWhenInstalled();
@@ -189,6 +191,22 @@ void DesktopFeedbackTest::platformOnAWaylandDesktop() {
     }
   }
   QCOMPARE(chosen, QByteArray("xcb;wayland"));
+}
+
+void DesktopFeedbackTest::platformPlacesWindows_data() {
+  QTest::addColumn<QString>("platform");
+  QTest::addColumn<bool>("places");
+  QTest::newRow("X, XWayland too") << "xcb" << true;
+  QTest::newRow("Wayland") << "wayland" << false;
+  QTest::newRow("Wayland, EGL plugin") << "wayland-egl" << false;
+  QTest::newRow("no screen") << "offscreen" << true;
+  QTest::newRow("framebuffer") << "eglfs" << true;
+}
+
+void DesktopFeedbackTest::platformPlacesWindows() {
+  QFETCH(QString, platform);
+  QFETCH(bool, places);
+  QCOMPARE(PlatformPlacesWindows(platform.toStdString()), places);
 }
 
 void DesktopFeedbackTest::colourChooserAndMenusFollowTheLanguage_data() {

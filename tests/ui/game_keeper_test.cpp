@@ -30,8 +30,10 @@ namespace {
 // A harness whose desktop keeps its game in `folder`, settled as at
 // start-up with `answer` to the question (nullopt: a question is a failure).
 struct Kept {
-  Kept(const QString& folder, std::optional<bool> answer, std::uint64_t seed = 7) : h(seed) {
+  Kept(const QString& folder, std::optional<bool> answer, std::uint64_t seed = 7, bool placesWindows = true)
+      : h(seed) {
     h.d().keepGameIn(folder);
+    keeper().setReopenSideWindows(placesWindows);
     keeper().setQuestion([this, answer](const QString& q) {
       questions << q;
       return answer.value_or(false);
@@ -108,6 +110,7 @@ class GameKeeperTest : public QObject {
   Q_OBJECT
  private slots:
   void resumeBringsBackTheTable();
+  void resumeWhereWindowsCannotBePlacedOpensNoSideWindow();
   void declinedGameIsDroppedAndCountedAbandoned();
   void newGameOverAnUnfinishedOneCountsAbandoned();
   void badSavedGameIsSetAside_data();
@@ -178,6 +181,34 @@ void GameKeeperTest::resumeBringsBackTheTable() {
     QVERIFY(WritePosition(h.engine().position()) != saved);
     QVERIFY(h.errors.isEmpty());
   }
+}
+
+void GameKeeperTest::resumeWhereWindowsCannotBePlacedOpensNoSideWindow() {
+  QTemporaryDir data;
+  {
+    Kept first(data.path(), std::nullopt);
+    first.h.newGame();
+    for (int n : {6, 7, 8}) QTest::mouseClick(first.h.toolbar()->toggle(n), Qt::LeftButton);
+    first.h.d().session().deal();
+    const SavedWindows saved = ReadSavedWindows(ReadAll(first.keeper().savePath()));
+    QVERIFY(saved.pile && saved.score && saved.lastTrick);
+  }
+  // As on Wayland: the compositor would put them over the table.
+  Kept second(data.path(), true, 7, false);
+  Harness& h = second.h;
+  QCOMPARE(second.questions.size(), 1);
+  QVERIFY(h.table()->isVisible());
+  for (QWidget* w : {static_cast<QWidget*>(h.d().pileWindow()), static_cast<QWidget*>(h.d().scoreWindow()),
+                     static_cast<QWidget*>(h.d().lastTrickWindow())}) {
+    QVERIFY2(!w->isVisible(), qPrintable(w->windowTitle()));
+  }
+  for (int n : {6, 7, 8}) {
+    // Up, and ready to open the window where the compositor puts it.
+    QVERIFY(!h.toolbar()->toggle(n)->isChecked());
+    QVERIFY(h.toolbar()->toggle(n)->isEnabled());
+  }
+  QTest::mouseClick(h.toolbar()->toggle(7), Qt::LeftButton);
+  QVERIFY(h.d().scoreWindow()->isVisible());
 }
 
 void GameKeeperTest::declinedGameIsDroppedAndCountedAbandoned() {

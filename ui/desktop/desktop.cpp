@@ -6,6 +6,7 @@
 #include "ui/access/keyboard_access.h"
 #include "ui/desktop/game_keeper.h"
 #include "ui/desktop/language.h"
+#include "ui/desktop/session.h"
 #include "ui/docking/side_docking.h"
 #include "ui/docking/window_frames.h"
 #include "ui/windows/back_dialog.h"
@@ -25,6 +26,15 @@ Desktop::~Desktop() {
   m_shuttingDown = true;
   if (m_keeper) m_keeper->saveAtExit();
   m_keeper.reset();
+  // Every window hidden while all of them stand whole: a window destroyed
+  // while active hands the activation on from inside QWidget's destructor
+  // (on Wayland at once), when its own handlers, which the activation
+  // calls, are already gone.
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           m_newGame.get(), m_score.get(), m_pile.get(), m_about.get(), m_backDialog.get(), m_lastTrick.get(),
+           m_table.get(), m_splash.get(), m_exitDialog.get(), m_nameDialog.get(), m_toolbar.get()}) {
+    if (w) w->hide();
+  }
   m_access.reset();
   m_docking.reset();
   m_newGame.reset();
@@ -96,6 +106,7 @@ void Desktop::keepGameIn(const QString& folder) {
       m_session,
       KeptWindows{m_toolbar.get(), m_table.get(), m_score.get(), m_lastTrick.get(), m_newGame.get()},
       [this](const QString& text) { showError(text); }, folder);
+  m_keeper->setReopenSideWindows(PlatformPlacesWindows(QGuiApplication::platformName().toStdString()));
 }
 
 void Desktop::useLanguage(Language& language, const QString& locale) {

@@ -263,7 +263,7 @@ void GameKeeper::resume(const Position& position, const std::string& text) {
   }
   if (toolbar) {
     toolbar->enableToggles();
-    const SavedWindows windows = ReadSavedWindows(text);
+    const SavedWindows windows = m_reopenSideWindows ? ReadSavedWindows(text) : SavedWindows{};
     if (windows.pile) {
       toolbar->toggle(6)->setChecked(true);
       toolbar->checkBox1()->setChecked(true);

@@ -65,6 +65,12 @@ class GameKeeper : public QObject, public GameObserver, public StatisticsStore {
   using Question = std::function<bool(const QString&)>;
   void setQuestion(Question question) { m_question = std::move(question); }
 
+  // Whether a resumed game opens its side windows again as they were; not
+  // where the game cannot place them beside the table (see
+  // PlatformPlacesWindows), so that none covers the table when it shows:
+  // the player opens them from the toolbar. Before offerResume().
+  void setReopenSideWindows(bool reopen) { m_reopenSideWindows = reopen; }
+
   // Once the toolbar is on screen: offers a saved unfinished game. Until
   // this has run nothing is written, so a start that fails before it never
   // overwrites the saved game.
@@ -116,6 +122,7 @@ class GameKeeper : public QObject, public GameObserver, public StatisticsStore {
   Statistics m_statistics;
   bool m_statisticsKept = true;
   bool m_settled = false;        // offerResume has run
+  bool m_reopenSideWindows = true;
   bool m_inProgress = false;     // a game was dealt and has not ended
   Level m_level = Level::EkspeRat;
   std::string m_lastWritten;

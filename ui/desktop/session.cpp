@@ -15,6 +15,10 @@ bool PreferXWayland(const EnvironmentReader& env) {
          !NonEmpty(env("QT_QPA_PLATFORM")) && NonEmpty(env("DISPLAY"));
 }
 
+bool PlatformPlacesWindows(std::string_view platformName) {
+  return platformName.substr(0, 7) != "wayland";
+}
+
 void ChoosePlatform() {
   const auto env = [](const char* name) -> std::optional<std::string> {
     const char* value = std::getenv(name);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zemrik {
 
@@ -25,5 +26,11 @@ inline constexpr const char* kXWaylandFirst = "xcb;wayland";
 // Sets QT_QPA_PLATFORM to kXWaylandFirst when PreferXWayland says so;
 // before the application object exists.
 void ChoosePlatform();
+
+// Whether windows on the platform Qt runs on (its platformName) go where the
+// game puts them. Not on Wayland ("wayland", "wayland-egl" and the like),
+// where the compositor places every window itself: KWin centres each one, so
+// the side windows would land over the table.
+bool PlatformPlacesWindows(std::string_view platformName);
 
 }  // namespace zemrik
