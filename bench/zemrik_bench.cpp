@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "machine/majstor.h"
 #include "machine/search.h"
 #include "play/self_play.h"
 #include "rules/capture.h"
@@ -110,6 +111,29 @@ BENCHMARK(BM_WholeGame)
     ->Arg(static_cast<int>(Level::EkspeRat))
     ->Arg(static_cast<int>(Level::Genije))
     ->Unit(benchmark::kMicrosecond);
+
+// "Majstor"'s move at the start of a pass, its longest think: six cards in
+// each hand, four on the table, 40 unseen, a whole pass to play out each time.
+InformationSet FirstMoveOfAPass() {
+  SelfPlay play(11);
+  NewGameOptions options;
+  options.level = Level::Majstor;
+  options.first = Side::Covek;
+  play.StartGame(options);
+  play.engine().Apply(Action::Deal());
+  return ViewOf(play.engine().State(), Side::Covek);
+}
+
+void BM_MajstorFirstMove(benchmark::State& state) {
+  const InformationSet view = FirstMoveOfAPass();
+  const int plays = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    auto move = MajstorMove(view, plays);
+    benchmark::DoNotOptimize(move);
+  }
+  state.counters["plays"] = plays;
+}
+BENCHMARK(BM_MajstorFirstMove)->Arg(100)->Arg(kMajstorPlays)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

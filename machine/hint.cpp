@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "rules/legal.h"
+#include "rules/game_state.h"
 
 namespace zemrik {
 
@@ -44,18 +44,25 @@ std::optional<Hint> HintCapture(const TableModel& model, int handSlot) {
     Mask mask = 0;
     auto key() const { return std::tie(count, points, mask); }
   };
+  // The human's moves, whoever's turn the table shows.
+  GameState state = GameState::FromTable(model, {}, false);
+  state.turn = Side::Covek;
+  state.dealDue = false;
+  state.over = false;
   std::optional<Ranked> best;
   std::optional<Hint> hint;
-  for (LegalCapture& c : LegalCaptures(model, Side::Covek, kHintCards)) {
-    if (c.handSlot != handSlot) continue;
+  for (const Action& a : state.LegalActions()) {
+    if (a.kind != Action::Kind::Capture || a.hand != handSlot || MaskCardCount(a.table) > kHintCards) continue;
+    std::vector<int> slots;
+    for (int k = NextMarkedSlot(a.table, 0); k != 0; k = NextMarkedSlot(a.table, k)) slots.push_back(k);
     Ranked r;
-    r.count = mostCardsFirst ? c.tableSlots.size() : 0;
+    r.count = mostCardsFirst ? slots.size() : 0;
     r.points = 0;
-    for (int k : c.tableSlots) r.points += model.CardAt(model.slot(k)).Points;
-    r.mask = GreatestMaskFor(model, c.tableSlots);
+    for (int k : slots) r.points += PointsOf(state.Table(k));
+    r.mask = GreatestMaskFor(model, slots);
     if (best && r.key() <= best->key()) continue;
     best = r;
-    hint = Hint{handSlot, std::move(c.tableSlots), {}, r.points};
+    hint = Hint{handSlot, std::move(slots), {}, r.points};
   }
   if (hint) {
     for (int k : hint->tableSlots) hint->cards.push_back(model.CardAt(model.slot(k)).CardId);

@@ -44,7 +44,8 @@ const MaskList& MaskListFor(Level level) {
     case Level::Pocetnik: return MasksUpTo2();
     case Level::Normalan: return MasksUpTo3();
     case Level::EkspeRat:
-    case Level::Genije: return MasksUpTo5();
+    case Level::Genije:
+    case Level::Majstor: return MasksUpTo5();
   }
   return MasksUpTo5();
 }

@@ -4,21 +4,15 @@
 // k. Here it is held as a 64-bit word with slot 1 in the top bit, so that
 // comparing two masks as numbers is comparing their texts, at any width.
 
-#include <bit>
-#include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "model/level.h"
+#include "model/slot_mask.h"
 
 namespace zemrik {
 
-using Mask = std::uint64_t;
 using MaskList = std::vector<Mask>;
-
-constexpr Mask SlotBit(int k) { return Mask{1} << (64 - k); }
-constexpr int MaskCardCount(Mask m) { return std::popcount(m); }
 
 // Every mask over `width` slots marking 1..maxCards of them, in ascending
 // order of the mask text. The order matters: the last mask (slots 1..maxCards)
@@ -33,13 +27,5 @@ const MaskList& MasksUpTo5();
 const MaskList& MaskListFor(Level level);
 
 std::string MaskText(Mask mask, int width = 8);
-
-// Lowest table slot marked by a mask, 0 for none, then the next one above
-// `after`. Iterates marked slots in ascending order.
-constexpr int NextMarkedSlot(Mask m, int after) {
-  const Mask rest = after >= 64 ? 0 : (m << after);
-  if (rest == 0) return 0;
-  return after + std::countl_zero(rest) + 1;
-}
 
 }  // namespace zemrik

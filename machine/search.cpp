@@ -71,16 +71,142 @@ EffectiveMasks::EffectiveMasks(const MaskList& levelMasks, int usedSlots) : m_le
   }
 }
 
+namespace {
+
+// The most slots a mask of the list marks when the list is one of the three
+// fixed tables over the eight designed slots (every mask marking up to that
+// many), else 0. For those lists the distinct sets of cards the masks name
+// are exactly the sets of up to that many table cards: on a table of a few
+// cards far fewer than the masks.
+int FixedListLimit(const MaskList& masks) {
+  if (&masks == &MasksUpTo5()) return 5;
+  if (&masks == &MasksUpTo3()) return 3;
+  if (&masks == &MasksUpTo2()) return 2;
+  return 0;
+}
+
+Mask OccupiedDesignedSlots(const TableCards& table) {
+  Mask occupied = 0;
+  for (int k = 1; k <= kTableSlots; ++k) {
+    if (table.value[static_cast<std::size_t>(k - 1)] != 0) occupied |= SlotBit(k);
+  }
+  return occupied;
+}
+
+// How many of eight slots a pick marks.
+constexpr std::array<std::uint8_t, 256> kMarks = [] {
+  std::array<std::uint8_t, 256> marks{};
+  for (unsigned pick = 1; pick < 256; ++pick) marks[pick] = static_cast<std::uint8_t>(marks[pick >> 1] + (pick & 1u));
+  return marks;
+}();
+
+// Calls `visit(set, cards)` with each nonempty set of occupied designed
+// slots marking at most `limit` of them, and the cards there with their
+// values already in descending order.
+template <typename Visit>
+void ForEachSetUpTo(const TableCards& table, Mask occupied, int limit, Visit&& visit) {
+  struct Slot {
+    Mask bit;
+    int value;
+    int points;
+  };
+  std::array<Slot, kTableSlots> slots{};
+  int n = 0;
+  for (int k = NextMarkedSlot(occupied, 0); k != 0; k = NextMarkedSlot(occupied, k)) {
+    const Slot slot{SlotBit(k), table.value[static_cast<std::size_t>(k - 1)],
+                    table.points[static_cast<std::size_t>(k - 1)]};
+    int i = n++;
+    for (; i > 0 && slots[static_cast<std::size_t>(i - 1)].value < slot.value; --i) {
+      slots[static_cast<std::size_t>(i)] = slots[static_cast<std::size_t>(i - 1)];
+    }
+    slots[static_cast<std::size_t>(i)] = slot;
+  }
+  for (unsigned pick = 1; pick < (1u << n); ++pick) {
+    if (kMarks[pick] > limit) continue;
+    Mask set = 0;
+    MaskCards cards;
+    cards.points = 0;
+    for (int i = 0; i < n; ++i) {
+      if (((pick >> i) & 1u) == 0) continue;
+      const Slot& slot = slots[static_cast<std::size_t>(i)];
+      set |= slot.bit;
+      cards.values[static_cast<std::size_t>(cards.count++)] = slot.value;
+      cards.points += slot.points;
+    }
+    visit(set, cards);
+  }
+}
+
+// The candidates kept while searching: the best for each number of cards
+// taken, or, with every candidate scored, the best of all in place 0.
+class Candidates {
+ public:
+  explicit Candidates(bool everyCandidateScored) : m_everyScored(everyCandidateScored) {}
+
+  void Offer(int count, int points, int slot, Mask mask) {
+    m_topCount = std::max(m_topCount, count);
+    const Key key{points, slot, mask};
+    const std::size_t bucket = m_everyScored ? 0 : static_cast<std::size_t>(std::min(count, 5));
+    if (key > m_best[bucket]) {
+      m_best[bucket] = key;
+      m_bestCount[bucket] = count;
+    }
+  }
+
+  std::optional<CaptureChoice> Choice() const {
+    if (m_topCount == 0) return std::nullopt;
+    const std::size_t bucket = m_everyScored ? 0 : static_cast<std::size_t>(std::min(m_topCount, 5));
+    const Key& k = m_best[bucket];
+    return CaptureChoice{k.slot, k.mask, m_bestCount[bucket], k.points};
+  }
+
+ private:
+  bool m_everyScored;
+  std::array<Key, 6> m_best{};
+  std::array<int, 6> m_bestCount{};
+  int m_topCount = 0;
+};
+
+void OfferHand(Candidates& candidates, const HandValues& hand, std::uint16_t accepting, int count, int points,
+               Mask mask) {
+  for (int k = 1; k <= kHandSize; ++k) {
+    const int v = hand[static_cast<std::size_t>(k - 1)];
+    if (v != 0 && ((accepting >> v) & 1u) != 0) candidates.Offer(count, points, k, mask);
+  }
+}
+
+// The search over the sets of cards rather than the masks. Of the masks that
+// name one set, the greatest (the set with the lowest-numbered empty slots
+// added, up to the limit) is the one the ranking would keep, so each set is
+// offered once, under that mask.
+std::optional<CaptureChoice> SearchBySets(const TableCards& table, const HandValues& hand, int limit,
+                                          bool everyCandidateScored) {
+  const Mask occupied = OccupiedDesignedSlots(table);
+  Candidates candidates(everyCandidateScored);
+  ForEachSetUpTo(table, occupied, limit, [&](Mask set, const MaskCards& cards) {
+    const std::uint16_t accepting = AcceptingValues(
+        CodeOfDescending(std::span<const int>(cards.values.data(), static_cast<std::size_t>(cards.count))));
+    if (accepting == 0) return;
+    Mask mask = set;
+    for (int k = 1, marks = cards.count; k <= kTableSlots && marks < limit; ++k) {
+      if ((occupied & SlotBit(k)) != 0) continue;
+      mask |= SlotBit(k);
+      ++marks;
+    }
+    OfferHand(candidates, hand, accepting, cards.count, cards.points, mask);
+  });
+  return candidates.Choice();
+}
+
+}  // namespace
+
 std::optional<CaptureChoice> SearchCapture(const TableCards& table, const HandValues& hand,
                                            const MaskList& masks) {
   if (masks.empty()) return std::nullopt;
   const bool everyCandidateScored = CardsUnder(table, masks.back()).points > 1;
-
-  // Best candidate for each number of cards taken; with every candidate
-  // scored, all counts compete in slot 0.
-  std::array<Key, 6> best{};
-  std::array<int, 6> bestCount{};
-  int topCount = 0;
+  if (const int limit = FixedListLimit(masks); limit != 0 && table.slotCount == kTableSlots) {
+    return SearchBySets(table, hand, limit, everyCandidateScored);
+  }
 
   // Masks that differ only in empty slots name the same cards: on the
   // designed table their test is worked out once per set of cards.
@@ -97,6 +223,7 @@ std::optional<CaptureChoice> SearchCapture(const TableCards& table, const HandVa
   std::array<Known, 256> known;
   if (memo) known.fill(Known{0, -1, 0});
 
+  Candidates candidates(everyCandidateScored);
   Known scratch{0, -1, 0};
   for (Mask mask : masks) {
     Known& entry =
@@ -108,29 +235,10 @@ std::optional<CaptureChoice> SearchCapture(const TableCards& table, const HandVa
       entry.count = static_cast<std::int8_t>(cards.count);
       entry.points = static_cast<std::int8_t>(cards.points);
     }
-    const std::uint16_t accepting = entry.accepting;
-    if (accepting == 0) continue;
-    const struct {
-      int count;
-      int points;
-    } cards{entry.count, entry.points};
-    for (int k = 1; k <= kHandSize; ++k) {
-      const int v = hand[static_cast<std::size_t>(k - 1)];
-      if (v == 0 || ((accepting >> v) & 1u) == 0) continue;
-      topCount = std::max(topCount, cards.count);
-      const Key key{cards.points, k, mask};
-      const std::size_t bucket =
-          everyCandidateScored ? 0 : static_cast<std::size_t>(std::min(cards.count, 5));
-      if (key > best[bucket]) {
-        best[bucket] = key;
-        bestCount[bucket] = cards.count;
-      }
-    }
+    if (entry.accepting == 0) continue;
+    OfferHand(candidates, hand, entry.accepting, entry.count, entry.points, mask);
   }
-  if (topCount == 0) return std::nullopt;
-  const std::size_t bucket = everyCandidateScored ? 0 : static_cast<std::size_t>(std::min(topCount, 5));
-  const Key& k = best[bucket];
-  return CaptureChoice{k.slot, k.mask, bestCount[bucket], k.points};
+  return candidates.Choice();
 }
 
 namespace {
@@ -164,6 +272,10 @@ MaskedTable GatherSets(const TableCards& table, const MaskList& masks) {
     if (table.value[static_cast<std::size_t>(k - 1)] != 0) occupied |= SlotBit(k);
   }
   MaskedTable out;
+  if (const int limit = FixedListLimit(masks); limit != 0 && (occupied << kTableSlots) == 0) {
+    ForEachSetUpTo(table, occupied, limit, [&](Mask, const MaskCards& cards) { out.sets.push_back(cards); });
+    return out;
+  }
   if ((occupied << kTableSlots) == 0) {
     // Every card lies in the eight designed slots: a set fits in one byte,
     // and a bitmap of the 256 possible sets finds the repeats.

@@ -53,7 +53,8 @@ Position GameEngine::position() const {
   p.gameOver = m_gameOver;
   switch (m_pending) {
     case Pending::None: break;
-    case Pending::Search: p.armed = TimerId::Timer3; break;
+    case Pending::Search:
+    case Pending::Think: p.armed = TimerId::Timer3; break;
     case Pending::Capture: p.armed = TimerId::Timer1; break;
     case Pending::Discard: p.armed = TimerId::Timer2; break;
   }
@@ -61,10 +62,7 @@ Position GameEngine::position() const {
 }
 
 void GameEngine::Restore(const Position& p) {
-  m_timers.Stop(TimerId::Timer1);
-  m_timers.Stop(TimerId::Timer2);
-  m_timers.Stop(TimerId::Timer3);
-  m_pending = Pending::None;
+  DropPendingMove();
   m_model = p.model;
   m_sheet = p.sheet;
   m_random = p.random;
@@ -79,6 +77,30 @@ void GameEngine::Restore(const Position& p) {
     case TimerId::Timer2: StartTimer(TimerId::Timer2, Pending::Discard); break;
     case TimerId::Timer3: StartTimer(TimerId::Timer3, Pending::Search); break;
   }
+}
+
+GameState GameEngine::State() const {
+  return GameState::FromTable(m_model, CurrentTotals(), m_gameOver);
+}
+
+bool GameEngine::DealDue() const {
+  return m_model.DealAllowed && m_model.DealNumber < 4 && m_model.CurrentTurn && !m_gameOver;
+}
+
+std::optional<Side> GameEngine::CurrentSide() const {
+  if (m_gameOver || DealDue()) return std::nullopt;
+  return m_model.CurrentTurn;
+}
+
+void GameEngine::Apply(const Action& action) {
+  if (action.kind == Action::Kind::Deal) {
+    Label1Click();
+    return;
+  }
+  for (int k = NextMarkedSlot(action.table, 0); k != 0 && k <= kMaxTableSlots; k = NextMarkedSlot(action.table, k)) {
+    ToggleSelection(k);
+  }
+  PlayHumanCard(action.hand);
 }
 
 void GameEngine::SetPlayerName(Side side, std::string name) {
@@ -113,6 +135,15 @@ void GameEngine::ResetSelection() {
   m_model.SelectionText.clear();
 }
 
+void GameEngine::DropPendingMove() {
+  m_timers.Stop(TimerId::Timer1);
+  m_timers.Stop(TimerId::Timer2);
+  m_timers.Stop(TimerId::Timer3);
+  if (m_pending == Pending::Think && m_thinker) m_thinker->Cancel();
+  ++m_thinkTicket;
+  m_pending = Pending::None;
+}
+
 void GameEngine::StartTimer(TimerId id, Pending next) {
   m_pending = next;
   switch (id) {
@@ -123,12 +154,9 @@ void GameEngine::StartTimer(TimerId id, Pending next) {
 }
 
 void GameEngine::NewGame(const NewGameOptions& options) {
-  // A machine move of the old game may still be pending on a timer; it must
-  // not act on the fresh table.
-  m_timers.Stop(TimerId::Timer1);
-  m_timers.Stop(TimerId::Timer2);
-  m_timers.Stop(TimerId::Timer3);
-  m_pending = Pending::None;
+  // A machine move of the old game may still be pending on a timer or being
+  // worked out; it must not act on the fresh table.
+  DropPendingMove();
   m_gameOver = false;
 
   // The dialog's OK brings the deck and "Podeli" back into view.
@@ -201,7 +229,7 @@ void GameEngine::Label1Click() {
 
   // The machine answers a deal it leads at once, without the pause that
   // follows a human move.
-  if (m_model.CurrentTurn == Side::Machina) FindMachineCapture();
+  if (m_model.CurrentTurn == Side::Machina) StartMachineMove();
 }
 
 void GameEngine::ToggleSelection(int k) { zemrik::ToggleSelection(m_model, k); }

@@ -21,6 +21,7 @@
 #include "play/events.h"
 #include "play/ports.h"
 #include "play/position.h"
+#include "rules/game_state.h"
 #include "scoring/score_sheet.h"
 
 namespace zemrik {
@@ -56,9 +57,35 @@ class GameEngine {
   // The new-game dialog's level, read live: a level chosen in a cancelled
   // dialog still decides whether the next discard is a "Genije" one.
   void SetGeniusSelected(bool genius) { m_geniusSelected = genius; }
+  // Who works out the moves of "Majstor" (nobody: the engine itself, at once).
+  void SetThinker(ThinkerPort* thinker) { m_thinker = thinker; }
+  // How many plays "Majstor"'s search makes per move: the game's own budget
+  // unless a measurement sets another. Not part of the position.
+  void SetMajstorPlays(int plays) { m_majstorPlays = plays; }
+  int majstorPlays() const { return m_majstorPlays; }
+  // The move "Majstor" worked out for the turn that asked with `ticket`: it
+  // is announced or scheduled as the designed levels' moves are, the pace or
+  // the discard's pause counted from now. An answer for a turn that is gone
+  // (a new game, a restored one) is dropped.
+  void MachineMoveKnown(std::uint64_t ticket, const std::optional<Action>& move);
   // The background dialog's OK: the machine's hand and the deck show `back`
   // (or keep the current one), face down.
   void ApplyCardBack(std::optional<int> back);
+
+  // --- moves as actions -----------------------------------------------------
+  // The position as plain values, without pixels, markers or messages: what
+  // the self-play tool, the hint and the machine's searches work on.
+  GameState State() const;
+  // Whose card is next (the machine's also while its move waits on a timer);
+  // empty while a deal is due, before the first game and once it is over.
+  std::optional<Side> CurrentSide() const;
+  bool DealDue() const;
+  std::vector<Action> LegalActions() const { return State().LegalActions(); }
+  // The deal, or the human's move made as a person makes it from a table
+  // with nothing selected: the table cards pressed in ascending order, then
+  // the hand card. A capture the rules refuse is a refused attempt, as for a
+  // person; the machine's moves come from its timers.
+  void Apply(const Action& action);
 
   // --- the whole position ---------------------------------------------------
   // Everything the engine holds, to be written with WritePosition.
@@ -81,6 +108,8 @@ class GameEngine {
   bool gameOver() const { return m_gameOver; }
   std::string PileCaption() const;
   bool machinePending() const { return m_pending != Pending::None; }
+  // "Majstor" is working out its move.
+  bool machineThinking() const { return m_pending == Pending::Think; }
 
   // --- the steps of a move, public for scenario tests ------------------------
   // Direct access for setting up a table and hands by hand.
@@ -91,7 +120,9 @@ class GameEngine {
   void EndPass();
 
  private:
-  enum class Pending { None, Search, Capture, Discard };
+  // Think: "Majstor" works its move out; a saved game then waits on Timer3,
+  // whose turn works the same move out again.
+  enum class Pending { None, Search, Think, Capture, Discard };
 
   // The one capture and the one lay-down of both sides.
   void Capture(Side side, int handSlot, MoveEvent& move);
@@ -101,6 +132,10 @@ class GameEngine {
     // By index: an observer may add another while it hears an event.
     for (std::size_t i = 0; i < m_observers.size(); ++i) (m_observers[i]->*handler)(event);
   }
+  // The machine's turn begins: its search, or "Majstor"'s thinking.
+  void StartMachineMove();
+  // Stops every timer and forgets the machine's pending move.
+  void DropPendingMove();
   void AnnounceMachineCapture(const CaptureChoice& choice);
   void ScheduleMachineDiscard();
   void CountCards(PassEndEvent& record);
@@ -117,6 +152,9 @@ class GameEngine {
   TableModel m_model;
   ScoreSheet m_sheet;
   Pending m_pending = Pending::None;
+  ThinkerPort* m_thinker = nullptr;
+  std::uint64_t m_thinkTicket = 0;
+  int m_majstorPlays = kMajstorPlays;
   int m_timer1Interval = kDefaultPaceMs;
   int m_cardBack = 0;
   Level m_level = Level::EkspeRat;

@@ -10,8 +10,44 @@ void GameEngine::Timer3Timer() {
   m_timers.Stop(TimerId::Timer3);
   if (m_pending != Pending::Search) return;
   m_pending = Pending::None;
-  FindMachineCapture();
+  StartMachineMove();
   ResetSelection();
+}
+
+void GameEngine::StartMachineMove() {
+  if (m_level != Level::Majstor) {
+    FindMachineCapture();
+    return;
+  }
+  // The view is all the search is given: the machine's hand, the table, what
+  // was captured, the scores.
+  const InformationSet view = ViewOf(State(), Side::Machina);
+  m_pending = Pending::Think;
+  const std::uint64_t ticket = ++m_thinkTicket;
+  if (m_thinker) {
+    m_thinker->Think(view, m_majstorPlays, ticket);
+  } else {
+    MachineMoveKnown(ticket, MajstorMove(view, m_majstorPlays));
+  }
+}
+
+void GameEngine::MachineMoveKnown(std::uint64_t ticket, const std::optional<Action>& move) {
+  if (m_pending != Pending::Think || ticket != m_thinkTicket) return;
+  m_pending = Pending::None;
+  const GameState state = State();
+  if (!move || move->kind == Action::Kind::Deal || state.CurrentSide() != Side::Machina || !state.IsLegal(*move)) {
+    // Only a position no game reaches leaves the search without a move; the
+    // machine then plays as the designed levels do.
+    FindMachineCapture();
+    return;
+  }
+  if (move->kind == Action::Kind::Capture) {
+    AnnounceMachineCapture(CaptureChoice{move->hand, move->table, MaskCardCount(move->table), 0});
+    StartTimer(TimerId::Timer1, Pending::Capture);
+    return;
+  }
+  m_model.MachinePlayedSlot = move->hand;
+  ScheduleMachineDiscard();
 }
 
 void GameEngine::FindMachineCapture() {
@@ -77,11 +113,16 @@ void GameEngine::Timer2Timer() {
   const TableCards table = ReadTable(m_model);
   const HandValues own = ReadHand(m_model, Side::Machina);
   const HandValues human = ReadHand(m_model, Side::Covek);
-  DiscardTest lastTested{m_model.DiscardCandidateValue, m_model.DiscardExposed};
-  const int chosen =
-      ChooseDiscard(table, own, human, CurrentMasks(), m_geniusSelected, &lastTested);
-  m_model.DiscardCandidateValue = lastTested.candidateValue;
-  m_model.DiscardExposed = lastTested.exposed;
+  int chosen = 0;
+  if (m_level == Level::Majstor && m_model.hand(Side::Machina, m_model.MachinePlayedSlot).inPlay()) {
+    // The card "Majstor" chose when it scheduled the discard.
+    chosen = m_model.MachinePlayedSlot;
+  } else {
+    DiscardTest lastTested{m_model.DiscardCandidateValue, m_model.DiscardExposed};
+    chosen = ChooseDiscard(table, own, human, CurrentMasks(), m_geniusSelected, &lastTested);
+    m_model.DiscardCandidateValue = lastTested.candidateValue;
+    m_model.DiscardExposed = lastTested.exposed;
+  }
 
   MoveEvent move;
   move.side = Side::Machina;

@@ -2,7 +2,12 @@
 // What the engine needs from the outside world, kept small so the engine runs
 // the same under the windows, in tests and in the self-play tool.
 
+#include <cstdint>
+#include <optional>
 #include <string>
+
+#include "machine/majstor.h"
+#include "rules/game_state.h"
 
 namespace zemrik {
 
@@ -24,6 +29,21 @@ class TimerPort {
   // Starting a running timer restarts it; each start gives one event.
   virtual void Start(TimerId id, int intervalMs) = 0;
   virtual void Stop(TimerId id) = 0;
+};
+
+// Works out the move of the level that thinks ("Majstor") away from its
+// caller, so that the windows keep answering meanwhile. Without one the
+// engine works it out itself, at once, as the self-play tool wants.
+class ThinkerPort {
+ public:
+  virtual ~ThinkerPort() = default;
+  // Starts on the move for `view` within `plays` plays of the search; the
+  // move, or nothing if there is none, goes later to
+  // GameEngine::MachineMoveKnown with the same ticket.
+  virtual void Think(const InformationSet& view, int plays, std::uint64_t ticket) = 0;
+  // The move asked for last is no longer wanted: a new game, a restored one
+  // or the end of the program. Its answer need not come.
+  virtual void Cancel() = 0;
 };
 
 // A modal message with one OK button; returns when the user has closed it.

@@ -182,13 +182,11 @@ int NameCharacters(std::string_view name) {
   return n;
 }
 
-Position Read(std::string_view text) {
-  Reader r(text);
-  Position p;
+// The level, the options of the game and the engine's own flags.
+void ReadGame(Reader& r, Position& p) {
   TableModel& m = p.model;
-
   const auto level = LevelFromText(r.One("level"));
-  if (!level) r.Fail("Pocetnik, Normalan, EkspeRat or Genije expected");
+  if (!level) r.Fail("Pocetnik, Normalan, EkspeRat, Genije or Majstor expected");
   p.level = *level;
   const int masks = r.Int("masks", 0, 5);
   if (masks == 1 || masks == 4) r.Fail("2, 3, 5 or 0 expected");
@@ -210,6 +208,10 @@ Position Read(std::string_view text) {
   } else if (timer != "none") {
     r.Fail("none, Timer1, Timer2 or Timer3 expected");
   }
+}
+
+// The registers of the table model and what the table window shows.
+void ReadRegisters(Reader& r, TableModel& m) {
   m.CurrentTurn = r.OptSide("turn");
   m.LastCapturer = r.OptSide("last-capturer");
   const std::string_view majority = r.One("majority");
@@ -256,23 +258,25 @@ Position Read(std::string_view text) {
   m.ClearPilesPending = r.Flag("clear-piles-pending");
   m.ClearScoresPending = r.Flag("clear-scores-pending");
   m.CardBackReady = r.Flag("card-back-ready");
+}
 
-  // The deck: each card at one position at most.
-  {
-    const auto w = r.List("deck", kDeckSize, kDeckSize);
-    std::set<CardId> seen;
-    for (DeckPosition pos = 1; pos <= kDeckSize; ++pos) {
-      const CardId id = static_cast<CardId>(r.Number(w[static_cast<std::size_t>(pos - 1)], 0, kDeckSize));
-      if (id != 0 && !seen.insert(id).second) r.Fail("card " + std::to_string(id) + " twice in the deck");
-      m.catalogue.SetCard(pos, id);
-    }
-    // A shuffle places every card; only an engine that never dealt has none.
-    if (!seen.empty() && seen.size() != static_cast<std::size_t>(kDeckSize)) {
-      r.Fail("the deck holds all 52 cards, or none before the first deal");
-    }
+// The deck: each card at one position at most.
+void ReadDeck(Reader& r, TableModel& m) {
+  const auto w = r.List("deck", kDeckSize, kDeckSize);
+  std::set<CardId> seen;
+  for (DeckPosition pos = 1; pos <= kDeckSize; ++pos) {
+    const CardId id = static_cast<CardId>(r.Number(w[static_cast<std::size_t>(pos - 1)], 0, kDeckSize));
+    if (id != 0 && !seen.insert(id).second) r.Fail("card " + std::to_string(id) + " twice in the deck");
+    m.catalogue.SetCard(pos, id);
   }
+  // A shuffle places every card; only an engine that never dealt has none.
+  if (!seen.empty() && seen.size() != static_cast<std::size_t>(kDeckSize)) {
+    r.Fail("the deck holds all 52 cards, or none before the first deal");
+  }
+}
 
-  // Hands and table: no deck position in two places where a card is in play.
+// Hands and table: no deck position in two places where a card is in play.
+void ReadSlots(Reader& r, TableModel& m) {
   std::set<DeckPosition> placed;
   auto place = [&](DeckPosition pos) {
     if (pos == 0) return;
@@ -303,30 +307,59 @@ Position Read(std::string_view text) {
     t.marked = r.FlagWord(w[1]);
     place(t.card);
   }
+}
 
-  // Captured cards: each card once, in the pile or the last trick's view.
-  {
-    std::set<CardId> pile;
-    auto card = [&](std::string_view w, bool allowNone) {
-      const CardId id = static_cast<CardId>(r.Number(w, allowNone ? 0 : 1, kDeckSize));
-      if (id != 0 && !pile.insert(id).second) r.Fail("card " + std::to_string(id) + " twice");
-      return id;
-    };
-    const auto places = r.List("pile", kPileSlots, kPileSlots);
-    for (std::size_t i = 0; i < places.size(); ++i) m.pile.places[i] = card(places[i], true);
-    for (std::string_view w : r.List("pile-overflow", 0, kDeckSize)) m.pile.overflow.push_back(card(w, false));
-    if (m.pile.count() > kDeckSize) r.Fail("more than 52 captured cards");
-    std::set<CardId> trick;
-    const auto last = r.List("last-trick", kLastTrickSlots, kLastTrickSlots);
-    for (std::size_t i = 0; i < last.size(); ++i) {
-      const CardId id = static_cast<CardId>(r.Number(last[i], 0, kDeckSize));
-      if (id != 0 && !trick.insert(id).second) r.Fail("card " + std::to_string(id) + " twice");
-      m.lastTrick[i] = id;
+// Captured cards: each card once, in the pile or the last trick's view.
+void ReadCaptured(Reader& r, TableModel& m) {
+  std::set<CardId> pile;
+  auto card = [&](std::string_view w, bool allowNone) {
+    const CardId id = static_cast<CardId>(r.Number(w, allowNone ? 0 : 1, kDeckSize));
+    if (id != 0 && !pile.insert(id).second) r.Fail("card " + std::to_string(id) + " twice");
+    return id;
+  };
+  const auto places = r.List("pile", kPileSlots, kPileSlots);
+  for (std::size_t i = 0; i < places.size(); ++i) m.pile.places[i] = card(places[i], true);
+  for (std::string_view w : r.List("pile-overflow", 0, kDeckSize)) m.pile.overflow.push_back(card(w, false));
+  if (m.pile.count() > kDeckSize) r.Fail("more than 52 captured cards");
+  std::set<CardId> trick;
+  const auto last = r.List("last-trick", kLastTrickSlots, kLastTrickSlots);
+  for (std::size_t i = 0; i < last.size(); ++i) {
+    const CardId id = static_cast<CardId>(r.Number(last[i], 0, kDeckSize));
+    if (id != 0 && !trick.insert(id).second) r.Fail("card " + std::to_string(id) + " twice");
+    m.lastTrick[i] = id;
+  }
+}
+
+// 52 cards, each in one place: the undealt part of the deck, a hand, the
+// table, the human's captured pile or the machine's last capture on view.
+// A dealt card found in none of them is among the machine's captures.
+void CheckEachCardInOnePlace(const TableModel& m) {
+  std::array<const char*, kDeckSize + 1> where{};
+  auto put = [&where](CardId id, const char* place) {
+    if (id < 1 || id > kDeckSize) return;
+    const char* before = where[static_cast<std::size_t>(id)];
+    if (before) throw Bad{"card " + std::to_string(id) + " lies in two places: " + before + " and " + place};
+    where[static_cast<std::size_t>(id)] = place;
+  };
+  // Between two passes nothing is left to deal: the next deal shuffles.
+  if (m.DealNumber > 0) {
+    for (DeckPosition pos = 4 + 2 * kHandSize * m.DealNumber + 1; pos <= kDeckSize; ++pos) {
+      put(m.catalogue[pos].CardId, "in the undealt deck");
     }
   }
+  for (Side side : kSides) {
+    for (const HandSlot& s : side == Side::Covek ? m.human : m.machine) {
+      if (s.inPlay()) put(m.CardAt(s).CardId, side == Side::Covek ? "in the human's hand" : "in the machine's hand");
+    }
+  }
+  for (const TableSlot& t : m.table) put(m.CardAt(t).CardId, "on the table");
+  for (CardId id : m.pile.places) put(id, "in the captured pile");
+  for (CardId id : m.pile.overflow) put(id, "in the captured pile");
+  for (CardId id : m.lastTrick) put(id, "in the machine's last capture");
+}
 
-  // The score sheet.
-  ScoreSheet& sheet = p.sheet;
+// The score sheet.
+void ReadSheet(Reader& r, ScoreSheet& sheet) {
   for (Side side : kSides) {
     const std::string suffix = SideSuffix(side);
     const std::string_view name = r.Text("name" + suffix);
@@ -342,14 +375,29 @@ Position Read(std::string_view text) {
     const int marks = r.Int("marks" + suffix, 0, ScoreSheet::kTallyMarks);
     sheet.RestoreColumn(side, std::move(passes), sweeps, total, marks);
   }
+}
 
+void ReadGenerators(Reader& r, Position& p) {
   if (!p.random.SetState(r.Text("random"))) r.Fail("not a generator state");
   if (r.Has("policy-random")) {
     Random policy;
     if (!policy.SetState(r.Text("policy-random"))) r.Fail("not a generator state");
     p.policyRandom = policy;
   }
+}
+
+Position Read(std::string_view text) {
+  Reader r(text);
+  Position p;
+  ReadGame(r, p);
+  ReadRegisters(r, p.model);
+  ReadDeck(r, p.model);
+  ReadSlots(r, p.model);
+  ReadCaptured(r, p.model);
+  ReadSheet(r, p.sheet);
+  ReadGenerators(r, p);
   r.CheckAllUsed();
+  CheckEachCardInOnePlace(p.model);
   return p;
 }
 

@@ -11,7 +11,7 @@
 // and lines starting with "#" are skipped. A key may appear once. Numbers are
 // decimal, flags 0 or 1, "-" is "none" (a blank score cell, no turn yet).
 //
-//   level L              Pocetnik, Normalan, EkspeRat or Genije
+//   level L              Pocetnik, Normalan, EkspeRat, Genije or Majstor
 //   masks N              the level's masks mark up to N table slots: 2, 3, 5; 0 none yet
 //   pace MS              how long an announced capture shows, 500..2000
 //   design D             Spil1 or Spil2, the faces of jacks, queens and kings
@@ -19,7 +19,9 @@
 //   genius F             the new-game dialog shows "Genije"
 //   game-over F
 //   timer T              none, Timer1 (an announced capture waits), Timer2 (a
-//                        discard waits) or Timer3 (the machine's turn starts)
+//                        discard waits) or Timer3 (the machine's turn starts;
+//                        also while "Majstor" works its move out, which it
+//                        then works out again, to the same move)
 //   turn S               covek, machina or -
 //   last-capturer S      covek, machina or -
 //   majority M           covek, machina, pata or -

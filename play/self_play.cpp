@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "rules/legal.h"
 
 namespace zemrik {
 
@@ -46,13 +45,12 @@ void SelfPlay::StartGame(const NewGameOptions& options) {
 bool SelfPlay::Step(const HumanPolicy& policy) {
   // A restored finished game has no result event of its own.
   if (m_catcher.result || m_engine.gameOver()) return false;
-  const TableModel& m = m_engine.model();
   if (m_timers.FireNext(m_engine)) return true;
-  if (m.DealAllowed) {
-    m_engine.Label1Click();
+  if (m_engine.DealDue()) {
+    m_engine.Apply(Action::Deal());
     return true;
   }
-  if (m.CurrentTurn == Side::Covek) {
+  if (m_engine.CurrentSide() == Side::Covek) {
     PlayHumanTurn(policy);
     return true;
   }
@@ -75,67 +73,49 @@ bool SelfPlay::Restore(const Position& position) {
 }
 
 void SelfPlay::PlayHumanTurn(const HumanPolicy& policy) {
-  if (policy.level) {
-    PlayLevel(*policy.level);
-  } else {
-    PlayRandom();
-  }
+  m_engine.Apply(policy.level ? HumanLevelMove(m_engine, *policy.level) : RandomMove());
 }
 
-void SelfPlay::Select(Mask mask) {
-  for (int k = NextMarkedSlot(mask, 0); k != 0; k = NextMarkedSlot(mask, k)) {
-    if (k <= kMaxTableSlots && m_engine.model().slot(k).card != 0) m_engine.ToggleSelection(k);
+Action HumanLevelMove(const GameEngine& engine, Level level) {
+  if (level == Level::Majstor) {
+    // Only the human's own view, as the machine's "Majstor" has only its.
+    return MajstorMove(ViewOf(engine.State(), Side::Covek), engine.majstorPlays()).value_or(Action::LayDown(0));
   }
-}
-
-void SelfPlay::PlayLevel(Level level) {
-  const TableModel& m = m_engine.model();
+  const TableModel& m = engine.model();
   const EffectiveMasks masks(MaskListFor(level), m.UsedTableSlots());
   const TableCards table = ReadTable(m);
   const HandValues own = ReadHand(m, Side::Covek);
-  if (const auto choice = SearchCapture(table, own, masks)) {
-    Select(choice->mask);
-    m_engine.PlayHumanCard(choice->handSlot);
-    return;
-  }
+  if (const auto choice = SearchCapture(table, own, masks)) return Action::Capture(choice->handSlot, choice->mask);
   const HandValues opponent = ReadHand(m, Side::Machina);
-  m_engine.PlayHumanCard(ChooseDiscard(table, own, opponent, masks, level == Level::Genije));
+  return Action::LayDown(ChooseDiscard(table, own, opponent, masks, level == Level::Genije));
 }
 
-void SelfPlay::PlayRandom() {
-  const TableModel& m = m_engine.model();
+Action SelfPlay::RandomMove() {
+  const GameState state = m_engine.State();
   std::vector<int> hand;
   for (int h = 1; h <= kHandSize; ++h) {
-    if (m.hand(Side::Covek, h).inPlay()) hand.push_back(h);
+    if (state.Hand(Side::Covek, h) != 0) hand.push_back(h);
   }
   // Only a restored position can leave the human to move without a card.
   if (hand.empty()) throw std::logic_error("self-play: the human has no card to play");
-  std::vector<int> occupied;
-  for (int k = 1; k <= kMaxTableSlots; ++k) {
-    if (m.slot(k).card != 0) occupied.push_back(k);
-  }
   auto pick = [&](const auto& v) { return v[static_cast<std::size_t>(m_policyRandom.Below(static_cast<int>(v.size())))]; };
   const int roll = m_policyRandom.Below(100);
 
-  if (roll < 15 && !occupied.empty()) {
+  if (roll < 15 && state.TableCount() > 0) {
     // Any selection at all, likely refused: a person trying their luck.
-    for (int k : occupied) {
-      if (m_policyRandom.Below(2) == 0) m_engine.ToggleSelection(k);
+    Mask selection = 0;
+    for (int k = 1; k <= kMaxTableSlots; ++k) {
+      if (state.Table(k) != 0 && m_policyRandom.Below(2) == 0) selection |= SlotBit(k);
     }
-    m_engine.PlayHumanCard(pick(hand));
-    return;
+    return Action::Capture(pick(hand), selection);
   }
   if (roll < 70) {
-    const std::vector<LegalCapture> captures = LegalCaptures(m, Side::Covek);
-    if (!captures.empty()) {
-      const LegalCapture& c = pick(captures);
-      for (int k : c.tableSlots) m_engine.ToggleSelection(k);
-      m_engine.PlayHumanCard(c.handSlot);
-      return;
-    }
+    std::vector<Action> captures = state.LegalActions();
+    std::erase_if(captures, [](const Action& a) { return a.kind != Action::Kind::Capture; });
+    if (!captures.empty()) return pick(captures);
   }
   // Lay a card down, whether or not it could have captured.
-  m_engine.PlayHumanCard(pick(hand));
+  return Action::LayDown(pick(hand));
 }
 
 }  // namespace zemrik

@@ -22,6 +22,10 @@ struct HumanPolicy {
   std::string text() const;
 };
 
+// The human's move at a level: the computer's own method from the human's
+// seat ("Majstor" sees only the human's side of the game).
+Action HumanLevelMove(const GameEngine& engine, Level level);
+
 class SelfPlay {
  public:
   explicit SelfPlay(std::uint64_t seed);
@@ -56,9 +60,9 @@ class SelfPlay {
   void PlayHumanTurn(const HumanPolicy& policy);
 
  private:
-  void PlayRandom();
-  void PlayLevel(Level level);
-  void Select(Mask mask);
+  // Every kind of move a person makes: a capture of the rules' choosing, a
+  // card laid down, and now and then a selection the rules may refuse.
+  Action RandomMove();
 
   ManualTimers m_timers;
   CollectedMessages m_messages;

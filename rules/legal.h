@@ -1,11 +1,15 @@
 #pragma once
 // The legal captures of a position: every selection of table cards that one
 // of a side's hand cards may take. The hint, the self-play tool's random
-// player and the tests all ask this one function rather than working
-// captures out their own way.
+// player, the moves of a game state and the tests all ask this one walk
+// rather than working captures out their own way.
 
+#include <array>
+#include <functional>
+#include <span>
 #include <vector>
 
+#include "model/slot_mask.h"
 #include "model/table_model.h"
 
 namespace zemrik {
@@ -25,5 +29,11 @@ struct LegalCapture {
 // ...), and for each selection the hand slots ascending.
 std::vector<LegalCapture> LegalCaptures(const TableModel& model, Side side,
                                         int maxCards = kLargestCapture);
+
+// The same walk over plain capture values: `table` by slot (0 = empty),
+// `hand` by hand slot (0 = no card). Each capture is handed over as its hand
+// slot and its table slots, in the order above.
+void ForEachCapture(std::span<const int> table, const std::array<int, kHandSize>& hand, int maxCards,
+                    const std::function<void(int handSlot, Mask tableSlots)>& visit);
 
 }  // namespace zemrik

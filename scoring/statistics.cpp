@@ -3,6 +3,7 @@
 #include "model/words.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <sstream>
@@ -12,7 +13,6 @@ namespace zemrik {
 
 namespace {
 
-constexpr Level kLevels[] = {Level::Pocetnik, Level::Normalan, Level::EkspeRat, Level::Genije};
 constexpr std::string_view kMagic = "zemrik-stats";
 // Far beyond any real record, and small enough that no sum overflows.
 constexpr long long kMaxCount = 1'000'000'000'000LL;
@@ -81,7 +81,7 @@ std::string WriteStatistics(const Statistics& statistics) {
 
 StatisticsRead ReadStatistics(std::string_view text) {
   Statistics statistics;
-  bool levelSeen[4] = {false, false, false, false};
+  std::array<bool, kLevels.size()> levelSeen{};
   std::size_t i = 0;
   int lineNo = 0;
   auto fail = [&](const std::string& what) {
@@ -109,7 +109,7 @@ StatisticsRead ReadStatistics(std::string_view text) {
       if (w[2 * k] != kKeys[k]) return fail(std::string(kKeys[k]).append(" expected"));
     }
     const auto level = LevelFromText(w[1]);
-    if (!level) return fail("Pocetnik, Normalan, EkspeRat or Genije expected");
+    if (!level) return fail("Pocetnik, Normalan, EkspeRat, Genije or Majstor expected");
     bool& seen = levelSeen[static_cast<std::size_t>(*level)];
     if (seen) return fail(std::string(w[1]) + " given twice");
     seen = true;

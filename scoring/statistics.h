@@ -58,7 +58,7 @@ class Statistics {
   friend bool operator==(const Statistics&, const Statistics&) = default;
 
  private:
-  std::array<LevelStatistics, 4> m_levels{};
+  std::array<LevelStatistics, kLevels.size()> m_levels{};
 };
 
 inline constexpr int kStatisticsVersion = 1;

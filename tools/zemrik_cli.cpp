@@ -3,7 +3,7 @@
 //   zemrik-cli codes
 //       every accepted selection code, one "<played value> <code>" a line
 //   zemrik-cli play [--games N] [--seed S] [--level L] [--first covek|machina]
-//                   [--human random|Pocetnik|Normalan|EkspeRat|Genije] [--trace FILE]
+//                   [--human random|Pocetnik|Normalan|EkspeRat|Genije|Majstor] [--trace FILE]
 //       self-play on the game's own engine, timers fired in order by hand
 //                   [--stop-after-moves N --save FILE]
 //       stops after N moves (refused attempts count) and saves the run
@@ -41,9 +41,9 @@ using namespace zemrik;
 
 int Usage() {
   std::cerr << "usage: zemrik-cli codes\n"
-               "       zemrik-cli play [--games N] [--seed S] [--level Pocetnik|Normalan|EkspeRat|Genije]\n"
+               "       zemrik-cli play [--games N] [--seed S] [--level Pocetnik|Normalan|EkspeRat|Genije|Majstor]\n"
                "                       [--first covek|machina]\n"
-               "                       [--human random|Pocetnik|Normalan|EkspeRat|Genije] [--trace FILE]\n"
+               "                       [--human random|Pocetnik|Normalan|EkspeRat|Genije|Majstor] [--trace FILE]\n"
                "                       [--stop-after-moves N --save FILE] [--stats FILE]\n"
                "       zemrik-cli play --resume FILE [--trace FILE] [--stop-after-moves N --save FILE] [--stats FILE]\n"
                "       zemrik-cli stats FILE\n";
@@ -152,7 +152,7 @@ std::optional<std::string> ReadRun(const std::string& text, Run& run, Position& 
   if (!number("in-game", 0, 1, inGame)) return "in-game: 0 or 1 expected";
   run.inGame = inGame == 1;
   const auto level = LevelFromText(take("level").value_or(""));
-  if (!level) return "level: Pocetnik, Normalan, EkspeRat or Genije expected";
+  if (!level) return "level: Pocetnik, Normalan, EkspeRat, Genije or Majstor expected";
   run.options.level = *level;
   const auto first = SideFromText(take("first").value_or(""));
   if (!first) return "first: covek or machina expected";
@@ -186,7 +186,8 @@ struct MoveCounter : GameObserver {
   void OnMove(const MoveEvent&) override { ++moves; }
 };
 
-int Play(const std::vector<std::string>& args) {
+// What `play` was asked to do.
+struct PlayOptions {
   Run run;
   long long seed = 1;
   long long stopAfter = 0;
@@ -194,102 +195,115 @@ int Play(const std::vector<std::string>& args) {
   std::string savePath;
   std::string resumePath;
   std::string statsPath;
+};
+
+// The options of `play`, checked; empty (after a word on stderr) when they
+// do not make a run.
+std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args) {
+  PlayOptions o;
   bool runOptions = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (i + 1 >= args.size()) {
       std::cerr << "zemrik-cli: " << a << " needs a value\n";
-      return Usage();
+      return std::nullopt;
     }
     const std::string& value = args[++i];
     const bool isRunOption = a == "--games" || a == "--seed" || a == "--level" || a == "--first" || a == "--human";
     runOptions = runOptions || isRunOption;
     if (a == "--games") {
-      if (!ParseNumber(value, 1, 100000000, run.games)) return Usage();
+      if (!ParseNumber(value, 1, 100000000, o.run.games)) return std::nullopt;
     } else if (a == "--seed") {
-      if (!ParseNumber(value, 0, std::numeric_limits<long long>::max(), seed)) return Usage();
+      if (!ParseNumber(value, 0, std::numeric_limits<long long>::max(), o.seed)) return std::nullopt;
     } else if (a == "--level") {
       const auto level = LevelFromText(value);
-      if (!level) return Usage();
-      run.options.level = *level;
+      if (!level) return std::nullopt;
+      o.run.options.level = *level;
     } else if (a == "--first") {
       const auto side = SideFromText(value);
-      if (!side) return Usage();
-      run.options.first = *side;
+      if (!side) return std::nullopt;
+      o.run.options.first = *side;
     } else if (a == "--human") {
       const auto policy = HumanPolicy::FromText(value);
-      if (!policy) return Usage();
-      run.human = *policy;
+      if (!policy) return std::nullopt;
+      o.run.human = *policy;
     } else if (a == "--trace") {
-      tracePath = value;
+      o.tracePath = value;
     } else if (a == "--stop-after-moves") {
-      if (!ParseNumber(value, 1, std::numeric_limits<long long>::max(), stopAfter)) return Usage();
+      if (!ParseNumber(value, 1, std::numeric_limits<long long>::max(), o.stopAfter)) return std::nullopt;
     } else if (a == "--save") {
-      savePath = value;
+      o.savePath = value;
     } else if (a == "--resume") {
-      resumePath = value;
+      o.resumePath = value;
     } else if (a == "--stats") {
-      statsPath = value;
+      o.statsPath = value;
     } else {
       std::cerr << "zemrik-cli: unknown option " << a << '\n';
-      return Usage();
+      return std::nullopt;
     }
   }
-  if ((stopAfter != 0) != !savePath.empty()) {
+  if ((o.stopAfter != 0) != !o.savePath.empty()) {
     std::cerr << "zemrik-cli: --stop-after-moves and --save go together\n";
-    return Usage();
+    return std::nullopt;
   }
-  if (!resumePath.empty() && runOptions) {
+  if (!o.resumePath.empty() && runOptions) {
     std::cerr << "zemrik-cli: a resumed run keeps its own --games, --seed, --level, --first and --human\n";
-    return Usage();
+    return std::nullopt;
   }
+  return o;
+}
 
-  SelfPlay play(static_cast<std::uint64_t>(seed));
-  if (!resumePath.empty()) {
-    std::string text;
-    if (!ReadFile(resumePath, text)) {
-      std::cerr << "zemrik-cli: cannot read " << resumePath << '\n';
-      return 1;
-    }
-    Position position;
-    if (const auto error = ReadRun(text, run, position)) {
-      std::cerr << "zemrik-cli: " << resumePath << ": " << *error << '\n';
-      return 1;
-    }
-    play.Restore(position);
+// Takes up a saved run: its options, its figures so far and its game.
+bool ResumeRun(const std::string& path, Run& run, SelfPlay& play) {
+  std::string text;
+  if (!ReadFile(path, text)) {
+    std::cerr << "zemrik-cli: cannot read " << path << '\n';
+    return false;
   }
-
-  Statistics stats;
-  if (!statsPath.empty()) {
-    std::string text;
-    if (ReadFile(statsPath, text)) {
-      StatisticsRead read = ReadStatistics(text);
-      if (!read.statistics) {
-        std::cerr << "zemrik-cli: " << statsPath << ": " << read.error << '\n';
-        return 1;
-      }
-      stats = *read.statistics;
-    }
+  Position position;
+  if (const auto error = ReadRun(text, run, position)) {
+    std::cerr << "zemrik-cli: " << path << ": " << *error << '\n';
+    return false;
   }
+  play.Restore(position);
+  return true;
+}
 
-  std::ofstream traceFile;
-  std::unique_ptr<TraceWriter> trace;
-  if (!tracePath.empty()) {
-    traceFile.open(tracePath, std::ios::binary | std::ios::trunc);
-    if (!traceFile) {
-      std::cerr << "zemrik-cli: cannot write " << tracePath << '\n';
-      return 1;
-    }
-    trace = std::make_unique<TraceWriter>(traceFile);
+// The statistics kept so far; none when the file does not exist yet.
+bool LoadStatistics(const std::string& path, Statistics& stats) {
+  std::string text;
+  if (!ReadFile(path, text)) return true;
+  StatisticsRead read = ReadStatistics(text);
+  if (!read.statistics) {
+    std::cerr << "zemrik-cli: " << path << ": " << read.error << '\n';
+    return false;
   }
+  stats = *read.statistics;
+  return true;
+}
 
-  MoveCounter counter;
-  if (trace) play.AddObserver(trace.get());
-  play.AddObserver(&counter);
-  const long long firstGame = run.game;
+bool WriteTextFile(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.flush();
+  if (!out) std::cerr << "zemrik-cli: cannot write " << path << '\n';
+  return static_cast<bool>(out);
+}
+
+// The games of a run, from where it stands, each step through the engine's
+// moves as actions; stops after `stopAfter` moves of the run when asked.
+// False when a game does not end.
+struct GamesPlayed {
+  bool ok = true;
   bool stopped = false;
+  double seconds = 0;
+};
+
+GamesPlayed PlayGames(SelfPlay& play, Run& run, long long stopAfter, const MoveCounter& counter, TraceWriter* trace,
+                      Statistics& stats) {
+  GamesPlayed out;
   const auto start = std::chrono::steady_clock::now();
-  for (; run.game <= run.games && !stopped; ++run.game) {
+  for (; run.game <= run.games && !out.stopped; ++run.game) {
     if (trace) trace->SetGame(static_cast<int>(run.game), run.human.text());
     if (!run.inGame) play.StartGame(run.options);
     run.inGame = true;
@@ -299,64 +313,84 @@ int Play(const std::vector<std::string>& args) {
     for (int step = 0; step < 100000 && !over; ++step) {
       over = !play.Step(run.human);
       if (stopAfter != 0 && counter.moves >= stopAfter) {
-        stopped = true;
+        out.stopped = true;
         over = play.engine().gameOver();
         break;
       }
     }
     if (!over) {
-      if (stopped) break;
+      if (out.stopped) break;
       std::cerr << "zemrik-cli: game " << run.game << " does not end\n";
-      return 1;
+      out.ok = false;
+      return out;
     }
     run.inGame = false;
-    const Totals totals{play.engine().sheet().Total(Side::Covek), play.engine().sheet().Total(Side::Machina)};
+    const ScoreSheet& sheet = play.engine().sheet();
+    const Totals totals{sheet.Total(Side::Covek), sheet.Total(Side::Machina)};
     const Side winner = *Winner(totals[0], totals[1]);
     ++run.wins[winner == Side::Covek ? 0 : 1];
     run.totals[0] += totals[0];
     run.totals[1] += totals[1];
     stats.Record(run.options.level, GameRecord{winner == Side::Covek ? GameResult::Won : GameResult::Lost,
-                                               totals[0] - totals[1],
-                                               play.engine().sheet().SweepCount(Side::Covek).value_or(0)});
+                                               totals[0] - totals[1], sheet.SweepCount(Side::Covek).value_or(0)});
   }
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return out;
+}
+
+void PrintSummary(const PlayOptions& o, const Run& run, long long firstGame, const GamesPlayed& played,
+                  long long moves) {
+  const long long games = run.wins[0] + run.wins[1];
+  const double n = static_cast<double>(std::max(1LL, games));
+  if (played.stopped) {
+    std::cout << "stopped after " << moves << " moves in game " << run.game << " of " << run.games << "; saved to "
+              << o.savePath << '\n';
+  }
+  std::cout << std::fixed << std::setprecision(1) << "games " << games << ", level " << LevelText(run.options.level)
+            << ", human " << run.human.text() << ", wins covek " << run.wins[0] << " machina " << run.wins[1]
+            << ", average totals " << run.totals[0] / n << ":" << run.totals[1] / n << ", "
+            << (played.seconds > 0 ? static_cast<double>(games - (firstGame - 1)) / played.seconds : 0.0)
+            << " games/s\n";
+}
+
+int Play(const std::vector<std::string>& args) {
+  std::optional<PlayOptions> parsed = ParsePlayOptions(args);
+  if (!parsed) return Usage();
+  PlayOptions& o = *parsed;
+  Run& run = o.run;
+
+  SelfPlay play(static_cast<std::uint64_t>(o.seed));
+  if (!o.resumePath.empty() && !ResumeRun(o.resumePath, run, play)) return 1;
+  Statistics stats;
+  if (!o.statsPath.empty() && !LoadStatistics(o.statsPath, stats)) return 1;
+
+  std::ofstream traceFile;
+  std::unique_ptr<TraceWriter> trace;
+  if (!o.tracePath.empty()) {
+    traceFile.open(o.tracePath, std::ios::binary | std::ios::trunc);
+    if (!traceFile) {
+      std::cerr << "zemrik-cli: cannot write " << o.tracePath << '\n';
+      return 1;
+    }
+    trace = std::make_unique<TraceWriter>(traceFile);
+    play.AddObserver(trace.get());
+  }
+  MoveCounter counter;
+  play.AddObserver(&counter);
+
+  const long long firstGame = run.game;
+  const GamesPlayed played = PlayGames(play, run, o.stopAfter, counter, trace.get(), stats);
+  if (!played.ok) return 1;
   if (trace) {
     traceFile.flush();
     if (!traceFile) {
-      std::cerr << "zemrik-cli: writing " << tracePath << " failed\n";
+      std::cerr << "zemrik-cli: writing " << o.tracePath << " failed\n";
       return 1;
     }
   }
-  if (stopped) {
-    std::ofstream save(savePath, std::ios::binary | std::ios::trunc);
-    save << WriteRun(run, play.position());
-    save.flush();
-    if (!save) {
-      std::cerr << "zemrik-cli: cannot write " << savePath << '\n';
-      return 1;
-    }
-  }
-  if (!statsPath.empty()) {
-    std::ofstream out(statsPath, std::ios::binary | std::ios::trunc);
-    out << WriteStatistics(stats);
-    out.flush();
-    if (!out) {
-      std::cerr << "zemrik-cli: cannot write " << statsPath << '\n';
-      return 1;
-    }
-  }
-  const long long played = run.wins[0] + run.wins[1];
-  const double n = static_cast<double>(std::max(1LL, played));
-  if (stopped) {
-    std::cout << "stopped after " << counter.moves << " moves in game " << run.game << " of " << run.games
-              << "; saved to " << savePath << '\n';
-  }
-  std::cout << std::fixed << std::setprecision(1) << "games " << played << ", level "
-            << LevelText(run.options.level) << ", human " << run.human.text() << ", wins covek "
-            << run.wins[0] << " machina " << run.wins[1] << ", average totals " << run.totals[0] / n << ":"
-            << run.totals[1] / n << ", "
-            << (seconds > 0 ? static_cast<double>(played - (firstGame - 1)) / seconds : 0.0) << " games/s\n";
+  if (played.stopped && !WriteTextFile(o.savePath, WriteRun(run, play.position()))) return 1;
+  if (!o.statsPath.empty() && !WriteTextFile(o.statsPath, WriteStatistics(stats))) return 1;
+  PrintSummary(o, run, firstGame, played, counter.moves);
   return 0;
 }
 

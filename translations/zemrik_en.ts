@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A card's name as a screen reader speaks it: %1 the rank, %2 the suit.</extracomment>
+        <extracomment>A card&apos;s name as a screen reader speaks it: %1 the rank, %2 the suit.</extracomment>
         <translation>%1 of %2</translation>
     </message>
 </context>
@@ -157,6 +157,10 @@
     <message>
         <source>Genije</source>
         <translation>Genius</translation>
+    </message>
+    <message>
+        <source>Majstor</source>
+        <translation>Master</translation>
     </message>
 </context>
 <context>
@@ -653,7 +657,7 @@ Do you want to go on with it?</translation>
     </message>
     <message>
         <source>Ime igraca</source>
-        <translation>Player's name</translation>
+        <translation>Player&apos;s name</translation>
     </message>
     <message>
         <source>(bez imena)</source>
@@ -909,7 +913,7 @@ The default background colour is used.</translation>
     </message>
     <message>
         <source>%1, version %2.%3</source>
-        <extracomment>The operating system's name, its major and its minor version (at least two digits).</extracomment>
+        <extracomment>The operating system&apos;s name, its major and its minor version (at least two digits).</extracomment>
         <translation>%1, version %2.%3</translation>
     </message>
     <message>
@@ -1003,7 +1007,7 @@ The default background colour is used.</translation>
     </message>
     <message>
         <source>Geniji ne gledaju odnesene karte!!!!</source>
-        <translation>Geniuses don't peek at captured cards!!!!</translation>
+        <translation>Geniuses don&apos;t peek at captured cards!!!!</translation>
     </message>
 </context>
 </TS>

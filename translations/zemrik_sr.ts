@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A card's name as a screen reader speaks it: %1 the rank, %2 the suit.</extracomment>
+        <extracomment>A card&apos;s name as a screen reader speaks it: %1 the rank, %2 the suit.</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -157,6 +157,10 @@
     <message>
         <source>Genije</source>
         <translation>Геније</translation>
+    </message>
+    <message>
+        <source>Majstor</source>
+        <translation>Мајстор</translation>
     </message>
 </context>
 <context>
@@ -909,7 +913,7 @@ Koristi se podrazumevana boja pozadine.</source>
     </message>
     <message>
         <source>%1, version %2.%3</source>
-        <extracomment>The operating system's name, its major and its minor version (at least two digits).</extracomment>
+        <extracomment>The operating system&apos;s name, its major and its minor version (at least two digits).</extracomment>
         <translation>%1, верзија %2.%3</translation>
     </message>
     <message>

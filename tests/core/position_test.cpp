@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <sstream>
 
+#include "card_places.h"
 #include "play/position.h"
 #include "play/self_play.h"
 #include "play/trace_writer.h"
@@ -56,6 +59,7 @@ TEST(Position, WrittenAndReadBackIsTheSamePositionAtEveryKindOfMoment) {
       play.StartGame(Options(c, 500 + 100 * game));
       while (PlaySteps(play, policy, 1 + stops.Below(40))) {
         const Position p = play.position();
+        ASSERT_EQ(CardInTwoPlaces(p), "") << "seed " << seed;
         const std::string text = WritePosition(p);
         const PositionRead read = ReadPosition(text);
         ASSERT_TRUE(read.position.has_value()) << read.error << "\n" << text;
@@ -182,20 +186,38 @@ std::string SampleText() {
   return WritePosition(play.position());
 }
 
-// A text that reads as a position must also play: restored, the game runs on
-// without a fault (the self-play tool may still find it stuck).
+// A text that reads as a position must hold every card in one place, and
+// must play: restored, the game runs on without a fault and without putting
+// a card in two places (the self-play tool may still find it stuck).
 void PlayIfRead(const std::string& text) {
   const PositionRead read = ReadPosition(text);
   if (!read.position) {
     EXPECT_FALSE(read.error.empty());
     return;
   }
+  EXPECT_EQ(CardInTwoPlaces(*read.position), "") << text;
   SelfPlay play(3);
   if (!play.Restore(*read.position)) return;
   try {
     PlaySteps(play, HumanPolicy{}, 300);
   } catch (const std::logic_error&) {
   }
+  EXPECT_EQ(CardInTwoPlaces(play.position()), "") << "after playing on from\n" << text;
+}
+
+// The deck positions of the cards in play and of those still to be dealt.
+std::vector<DeckPosition> CardsInPlay(const TableModel& m) {
+  std::vector<DeckPosition> out;
+  for (const HandSlot& h : m.human) {
+    if (h.inPlay()) out.push_back(h.card);
+  }
+  for (const HandSlot& h : m.machine) {
+    if (h.inPlay()) out.push_back(h.card);
+  }
+  for (const TableSlot& t : m.table) {
+    if (t.card != 0) out.push_back(t.card);
+  }
+  return out;
 }
 
 TEST(Position, DamagedTextGivesAnErrorAndNeverACrash) {
@@ -257,12 +279,49 @@ TEST(Position, DamagedTextGivesAnErrorAndNeverACrash) {
     }
     PlayIfRead(text);
   }
+  // One card put in a second place: a hand or table slot given a card that
+  // lies in another slot or is still in the deck, a pile place given a card
+  // in play.
+  const Position sample = *ReadPosition(good).position;
+  for (int round = 0; round < 600; ++round) {
+    Position p = sample;
+    TableModel& m = p.model;
+    std::vector<DeckPosition> sources = CardsInPlay(m);
+    for (DeckPosition pos = 4 + 12 * m.DealNumber + 1; pos <= kDeckSize; ++pos) sources.push_back(pos);
+    const DeckPosition card = sources[static_cast<std::size_t>(random.Below(static_cast<int>(sources.size())))];
+    switch (round % 3) {
+      case 0: m.slot(1 + random.Below(kTableSlots)).card = card; break;
+      case 1: {
+        HandSlot& h = m.hand(random.Below(2) == 0 ? Side::Covek : Side::Machina, 1 + random.Below(kHandSize));
+        h.card = card;
+        h.position = h.home;
+        break;
+      }
+      default: m.pile.places[static_cast<std::size_t>(random.Below(kPileSlots))] = m.catalogue[card].CardId;
+    }
+    PlayIfRead(WritePosition(p));
+  }
   // Plain garbage.
   for (int round = 0; round < 200; ++round) {
     std::string text = round % 2 ? "zemrik-position 1\n" : "";
     const int n = random.Below(400);
     for (int i = 0; i < n; ++i) text += static_cast<char>(random.Below(256));
     EXPECT_FALSE(ReadPosition(text).position.has_value());
+  }
+}
+
+TEST(Position, GamesSavedBeforeMajstorStillRead) {
+  // Written by the game before the fifth level came: read, they write back
+  // to the same bytes, so the older game reads what this one writes of them.
+  for (const char* name : {"mid-deal", "later-pass"}) {
+    std::ifstream in(std::string(ZEMRIK_SOURCE_DIR) + "/tests/fuzz/position_corpus/" + name, std::ios::binary);
+    ASSERT_TRUE(in) << name;
+    std::ostringstream text;
+    text << in.rdbuf();
+    const PositionRead read = ReadPosition(text.str());
+    ASSERT_TRUE(read.position.has_value()) << name << ": " << read.error;
+    EXPECT_EQ(WritePosition(*read.position), text.str()) << name;
+    PlayIfRead(text.str());
   }
 }
 
@@ -280,6 +339,29 @@ std::string DeckOfOneCard() {
 
 TEST(Position, ErrorsSayWhatIsWrong) {
   const std::string good = SampleText();
+  const Position sample = *ReadPosition(good).position;
+  // A card in two places, as only a damaged file can have it.
+  auto twice = [&](const std::function<void(TableModel&)>& damage) {
+    Position p = sample;
+    damage(p.model);
+    return WritePosition(p);
+  };
+  const int freeSlot = [&] {
+    for (int k = 1; k <= kTableSlots; ++k) {
+      if (sample.model.slot(k).card == 0) return k;
+    }
+    return 0;
+  }();
+  const int held = [&] {
+    for (int k = 1; k <= kHandSize; ++k) {
+      if (sample.model.hand(Side::Covek, k).inPlay()) return k;
+    }
+    return 0;
+  }();
+  ASSERT_NE(freeSlot, 0);
+  ASSERT_NE(held, 0);
+  ASSERT_NE(sample.model.slot(1).card, 0);
+  ASSERT_LT(4 + 12 * sample.model.DealNumber, kDeckSize);
   auto replaced = [&](const std::string& key, const std::string& value) {
     const std::size_t at = good.find(std::string("\n").append(key).append(" "));
     const std::size_t end = good.find('\n', at + 1);
@@ -293,7 +375,7 @@ TEST(Position, ErrorsSayWhatIsWrong) {
       {"hello\n", "not a saved Zemrik position"},
       {"zemrik-position 2\n", "version 2"},
       {replaced("deal", "5"), "(deal): 5 is outside 0..4"},
-      {replaced("level", "Majstor"), "(level)"},
+      {replaced("level", "Velemajstor"), "(level)"},
       {replaced("played-slot", "0"), "(played-slot)"},
       {replaced("deck", "1 1"), "(deck): needs 52 values"},
       {replaced("deck", DeckWithATwin()), "card 1 twice in the deck"},
@@ -303,6 +385,14 @@ TEST(Position, ErrorsSayWhatIsWrong) {
       {good + "pass 2\n", "pass given twice"},
       {replaced("name-covek", "Aleksandar"), "eight characters"},
       {replaced("random", "1 2 3"), "not a generator state"},
+      {twice([&](TableModel& m) { m.slot(freeSlot).card = m.hand(Side::Covek, held).card; }), "two places"},
+      {twice([](TableModel& m) { m.pile.places[48] = m.CardAt(m.slot(1)).CardId; }),
+       "on the table and in the captured pile"},
+      {twice([](TableModel& m) { m.hand(Side::Machina, 2).position = m.hand(Side::Machina, 2).home;
+                                 m.hand(Side::Machina, 2).card = kDeckSize; }),
+       "in the undealt deck and in the machine's hand"},
+      {twice([&](TableModel& m) { m.lastTrick[5] = m.CardAt(m.hand(Side::Covek, held)).CardId; }),
+       "in the human's hand and in the machine's last capture"},
   };
   for (const auto& c : cases) {
     const PositionRead read = ReadPosition(c.text);

@@ -39,7 +39,8 @@ TEST(Statistics, WrittenAndReadBackAreTheSame) {
     const int games = random.Below(60);
     for (int g = 0; g < games; ++g) {
       const auto result = static_cast<GameResult>(random.Below(3));
-      s.Record(static_cast<Level>(random.Below(4)), {result, random.Below(200) - 100, random.Below(5)});
+      s.Record(kLevels[static_cast<std::size_t>(random.Below(static_cast<int>(kLevels.size())))],
+               {result, random.Below(200) - 100, random.Below(5)});
     }
     const std::string text = WriteStatistics(s);
     const StatisticsRead read = ReadStatistics(text);
@@ -49,6 +50,26 @@ TEST(Statistics, WrittenAndReadBackAreTheSame) {
   const StatisticsRead empty = ReadStatistics("zemrik-stats 1\n");
   ASSERT_TRUE(empty.statistics.has_value());
   EXPECT_EQ(*empty.statistics, Statistics{});
+}
+
+TEST(Statistics, ARecordOfTheFourLevelsReadsAndIsWrittenAsBefore) {
+  // A file as the game wrote it before "Majstor": read as it is, and written
+  // back to the same bytes while Majstor has no game, so either version of
+  // the game reads what the other wrote.
+  const std::string before =
+      "zemrik-stats 1\n"
+      "level Pocetnik played 3 won 3 lost 0 abandoned 0 best-margin 60 margin-sum 150 longest-streak 3 "
+      "current-streak 3 sweeps 4\n"
+      "level Genije played 5 won 1 lost 3 abandoned 1 best-margin 4 margin-sum -70 longest-streak 1 "
+      "current-streak 0 sweeps 2\n";
+  const StatisticsRead read = ReadStatistics(before);
+  ASSERT_TRUE(read.statistics.has_value()) << read.error;
+  EXPECT_EQ(read.statistics->Of(Level::Genije).lost, 3);
+  EXPECT_EQ(read.statistics->Of(Level::Majstor), LevelStatistics{});
+  EXPECT_EQ(WriteStatistics(*read.statistics), before);
+  Statistics more = *read.statistics;
+  more.Record(Level::Majstor, {GameResult::Lost, -9, 0});
+  EXPECT_NE(WriteStatistics(more).find("level Majstor played 1 won 0 lost 1"), std::string::npos);
 }
 
 TEST(Statistics, DamagedTextIsRefusedWithAReason) {
@@ -69,7 +90,7 @@ TEST(Statistics, DamagedTextIsRefusedWithAReason) {
       {"", "not a Zemrik statistics file"},
       {"zemrik-stats 7\n", "version 7"},
       {with("played 4", "played 5"), "do not add up"},
-      {with("Genije", "Majstor"), "Genije expected"},
+      {with("Genije", "Velemajstor"), "Majstor expected"},
       {with("won 3", "won x"), "won: a count"},
       {with("best-margin 9", "best-margin 1"), "margin-sum above"},
       {with("longest-streak 2", "longest-streak 4"), "streaks"},

@@ -59,6 +59,8 @@ fi
 
 # New inputs go to the build folder's corpus, so each run starts where the
 # last one stopped; the checked-in seeds are only read. A crashing input is
-# kept in the build folder too, named in the output.
+# kept in the build folder too, named in the output. libFuzzer's own exit
+# code for a fault found is 77, the code this test reports as skipped: a
+# fault must fail it.
 exec "$binary" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$out/" \
-  "$out/corpus" "$seeds"
+  -error_exitcode=1 -timeout_exitcode=1 "$out/corpus" "$seeds"

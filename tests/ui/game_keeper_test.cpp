@@ -124,6 +124,7 @@ class GameKeeperTest : public QObject {
   void statisticsSurviveAKillDuringTheirWrite();
   void statisticsWindowOpensAndResets();
   void helpDescribesBoth();
+  void majstorGameSavedWhileThinkingResumesAndCounts();
 };
 
 void GameKeeperTest::resumeBringsBackTheTable() {
@@ -577,6 +578,48 @@ void GameKeeperTest::helpDescribesBoth() {
         k.keeper().statisticsWindow()->resetButton()->text(), QString("DA"), QString("NE"),
         QString("napustena")}) {
     QVERIFY2(section.contains(needle), qPrintable(needle));
+  }
+}
+
+void GameKeeperTest::majstorGameSavedWhileThinkingResumesAndCounts() {
+  QTemporaryDir data;
+  std::string saved;
+  {
+    Kept first(data.path(), std::nullopt, 17);
+    Harness& h = first.h;
+    h.newGame([](NewGameDialog* d) {
+      QTest::mouseClick(d->radio(9), Qt::LeftButton);
+      QTest::mouseClick(d->radio(2), Qt::LeftButton);
+    });
+    // Longer than the test: the program ends in the middle of the search.
+    h.engine().SetMajstorPlays(100000000);
+    h.d().session().deal();
+    QVERIFY(h.engine().machineThinking());
+    saved = ReadAll(first.keeper().savePath());
+    QVERIFY(saved.find("level Majstor\n") != std::string::npos);
+    QVERIFY(saved.find("timer Timer3\n") != std::string::npos);
+    first.keeper().saveAtExit();
+    QCOMPARE(ReadAll(first.keeper().savePath()), saved);
+  }
+  {
+    Kept second(data.path(), true, 5);
+    Harness& h = second.h;
+    QCOMPARE(second.questions.size(), 1);
+    QCOMPARE(h.engine().level(), Level::Majstor);
+    QVERIFY(h.d().newGameDialog()->radio(9)->isChecked());
+    QCOMPARE(h.d().newGameDialog()->options().level, Level::Majstor);
+    // The turn starts again and its move is worked out afresh.
+    QVERIFY(h.d().timers().isRunning(TimerId::Timer3));
+    QTRY_COMPARE_WITH_TIMEOUT(h.engine().model().EmptyHandSlots, 1, 20000);
+    // Given up for a new game, it counts in Majstor's own row.
+    h.newGame();
+    const LevelStatistics& s = second.keeper().statistics().Of(Level::Majstor);
+    QCOMPARE(s.abandoned, 1);
+    QTableWidget* table = second.keeper().statisticsWindow()->table();
+    QCOMPARE(table->rowCount(), 5);
+    QCOMPARE(table->verticalHeaderItem(4)->text(), QString("Majstor"));
+    QCOMPARE(table->item(4, 3)->text(), QString("1"));
+    QCOMPARE(table->item(3, 0)->text(), QString("0"));
   }
 }
 

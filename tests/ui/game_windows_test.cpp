@@ -40,6 +40,8 @@ class GameWindowsTest : public QObject {
   void messagesAreModalBoxesCaptionedWithTheTitle();
   void hoverColoursAndTheUsersDecimalSeparator();
   void cardsBeyondTheEighthAreShownAndSelectable();
+  void majstorIsTheFifthLevelAndMovesOffTheWindowThread();
+  void aNewGameDropsWhatMajstorIsThinking();
 };
 
 void GameWindowsTest::newGameDialogOkAndCancel() {
@@ -431,6 +433,73 @@ void GameWindowsTest::cardsBeyondTheEighthAreShownAndSelectable() {
   QTest::mouseClick(h.table()->humanSlot(1), Qt::LeftButton);
   QVERIFY(!ninth->isVisible());
   QCOMPARE(h.d().pileWindow()->windowTitle(), QString("Odnesene karte : 2"));
+}
+
+void GameWindowsTest::majstorIsTheFifthLevelAndMovesOffTheWindowThread() {
+  Harness h;
+  h.newGame([](NewGameDialog* d) {
+    // Below "Genije" in the level group, which grows to hold it; the four
+    // designed levels keep their places, and nothing of the dialog lies
+    // under another.
+    auto* group = d->findChild<QWidget*>("GroupBox2");
+    QCOMPARE(d->radio(9)->objectName(), QString("RadioButton9"));
+    QCOMPARE(d->radio(9)->text(), QString("Majstor"));
+    QCOMPARE(d->radio(9)->parentWidget(), group);
+    for (int n = 3; n <= 6; ++n) QCOMPARE(d->radio(n)->pos(), QPoint(8, 21 + 24 * (n - 3)));
+    QCOMPARE(d->radio(9)->pos(), QPoint(8, 117));
+    QVERIFY(QRect(QPoint(), group->size()).contains(d->radio(9)->geometry()));
+    QVERIFY(d->okButton()->geometry().top() >= group->geometry().bottom());
+    QVERIFY(d->cancelButton()->geometry().top() >= group->geometry().bottom());
+    QVERIFY(d->rect().contains(d->okButton()->geometry()));
+    QVERIFY(!d->rect().intersects(d->findChild<QWidget*>("GroupBox3")->geometry()));
+    QTest::mouseClick(d->radio(9), Qt::LeftButton);
+    QVERIFY(!d->radio(5)->isChecked());
+    QVERIFY(!d->geniusSelected());
+    d->trackBar()->setValue(500);
+  });
+  QCOMPARE(h.engine().level(), Level::Majstor);
+  QTest::mouseClick(h.table()->findChild<QLabel*>("Label1"), Qt::LeftButton);
+  const TableModel& m = h.engine().model();
+  // The windows are told of the game while the search is still on.
+  int shownThinking = 0;
+  QObject::connect(&h.d().session(), &GameSession::changed, &h.d().session(),
+                   [&] { shownThinking += h.engine().machineThinking() ? 1 : 0; });
+  for (int move = 0; move < 3; ++move) {
+    int k = 1;
+    while (!m.hand(Side::Covek, k).inPlay()) ++k;
+    QTest::mouseClick(h.table()->humanSlot(k), Qt::LeftButton);
+    QCOMPARE(m.CurrentTurn, Side::Machina);
+    // The search runs on its own thread while the window thread goes on;
+    // its move comes back, is shown and is made.
+    QTRY_COMPARE_WITH_TIMEOUT(m.CurrentTurn, Side::Covek, 20000);
+    QCOMPARE(m.EmptyHandSlots, 2 * (move + 1));
+    QVERIFY(shownThinking > move);
+  }
+}
+
+void GameWindowsTest::aNewGameDropsWhatMajstorIsThinking() {
+  Harness h;
+  h.newGame([](NewGameDialog* d) {
+    QTest::mouseClick(d->radio(9), Qt::LeftButton);
+    QTest::mouseClick(d->radio(2), Qt::LeftButton);  // the machine leads
+  });
+  // A search far longer than the test, so that only the new game ends it.
+  h.engine().SetMajstorPlays(100000000);
+  QTest::mouseClick(h.table()->findChild<QLabel*>("Label1"), Qt::LeftButton);
+  QVERIFY(h.engine().machineThinking());
+  QTest::qWait(100);
+  h.newGame();
+  QVERIFY(!h.engine().machineThinking());
+  QCOMPARE(h.engine().model().DealNumber, 0);
+  QTest::qWait(300);
+  QVERIFY(!h.d().timers().isRunning(TimerId::Timer1));
+  QVERIFY(!h.d().timers().isRunning(TimerId::Timer2));
+  for (int k = 1; k <= 8; ++k) QVERIFY(!h.model().slot(k).marked);
+  // The next game thinks afresh, and its move arrives.
+  h.engine().SetMajstorPlays(kMajstorPlays);
+  QTest::mouseClick(h.table()->findChild<QLabel*>("Label1"), Qt::LeftButton);
+  QTRY_COMPARE_WITH_TIMEOUT(h.engine().model().CurrentTurn, Side::Covek, 20000);
+  QCOMPARE(h.engine().model().EmptyHandSlots, 1);
 }
 
 QTEST_MAIN(GameWindowsTest)

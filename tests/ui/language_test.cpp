@@ -707,7 +707,7 @@ void LanguageTest::engineWordsAreTranslated() {
       QVERIFY2(fault.isEmpty(), qPrintable(FormName(code) + ": " + shown + ": " + fault));
       if (code == QLatin1String("en") && w != "Zemrik") QVERIFY2(shown != QString::fromStdString(w), w.c_str());
     }
-    for (Level l : {Level::Pocetnik, Level::Normalan, Level::EkspeRat, Level::Genije}) {
+    for (Level l : kLevels) {
       QVERIFY(ScriptFault(code, LevelName(l)).isEmpty());
     }
     for (CardId c = 1; c <= kDeckSize; ++c) {

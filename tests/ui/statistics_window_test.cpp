@@ -55,8 +55,13 @@ void StatisticsWindowTest::figuresInThePlayersLocale() {
   record.statistics_.Record(Level::Genije, GameRecord{GameResult::Abandoned, 0, 0});
   StatisticsWindow window(record);
   window.open();
-  const int row = window.table()->rowCount() - 1;
-  QCOMPARE(window.table()->verticalHeaderItem(row)->text(), QString("Genije"));
+  // A row for each level in the dialog's order, "Majstor" last.
+  const QStringList levels{"Pocetnik", "Normalan", "EkspeRat", "Genije", "Majstor"};
+  QCOMPARE(window.table()->rowCount(), levels.size());
+  for (int r = 0; r < window.table()->rowCount(); ++r) {
+    QCOMPARE(window.table()->verticalHeaderItem(r)->text(), levels.at(r));
+  }
+  const int row = static_cast<int>(levels.indexOf("Genije"));
   QStringList shown;
   for (int c = 0; c < window.table()->columnCount(); ++c) shown << window.table()->item(row, c)->text();
   QCOMPARE(shown, genije);

@@ -37,11 +37,12 @@ constexpr std::array kForms{
     QT_TRANSLATE_NOOP("EngineText", "Masina"),
 };
 
-[[maybe_unused]] constexpr std::array kLevels{
+[[maybe_unused]] constexpr std::array kLevelNames{
     QT_TRANSLATE_NOOP("Levels", "Pocetnik"),
     QT_TRANSLATE_NOOP("Levels", "Normalan"),
     QT_TRANSLATE_NOOP("Levels", "EkspeRat"),
     QT_TRANSLATE_NOOP("Levels", "Genije"),
+    QT_TRANSLATE_NOOP("Levels", "Majstor"),
 };
 
 [[maybe_unused]] constexpr std::array kCardWords{

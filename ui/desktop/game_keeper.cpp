@@ -287,7 +287,7 @@ void GameKeeper::showChoicesIn(NewGameDialog* dialog, const Position& position) 
   // counts), so it shows the level the engine had last heard of.
   if (!dialog) return;
   auto radio = [dialog](int n) { return dialog->findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(n)); };
-  int level = 3 + static_cast<int>(position.level);
+  int level = NewGameDialog::LevelRadio(position.level);
   if (position.geniusSelected != (position.level == Level::Genije)) level = position.geniusSelected ? 6 : 5;
   if (QRadioButton* r = radio(level)) r->setChecked(true);
   if (QRadioButton* r = radio(position.model.catalogue.faceDesign() == FaceDesign::Spil1 ? 7 : 8)) r->setChecked(true);

@@ -4,6 +4,11 @@ namespace zemrik {
 
 GameSession::GameSession(QObject* parent) : QObject(parent) {
   connect(&m_timers, &QtTimers::fired, this, &GameSession::onTimerFired);
+  // The move is known: the engine announces or schedules it, and the
+  // windows show it, as for any timer's event.
+  m_thinker.setAnswer([this](std::uint64_t ticket, const std::optional<Action>& move) {
+    act([ticket, &move](GameEngine& e) { e.MachineMoveKnown(ticket, move); });
+  });
   m_messages.setBeforeShow([this] {
     m_inMessage = true;
     notifyChanged();
@@ -15,6 +20,7 @@ GameSession::~GameSession() = default;
 
 void GameSession::start(std::uint64_t seed) {
   m_engine = std::make_unique<GameEngine>(m_timers, m_messages, seed);
+  m_engine->SetThinker(&m_thinker);
 }
 
 void GameSession::act(const std::function<void(GameEngine&)>& call) {

@@ -15,6 +15,7 @@
 #include "play/game_engine.h"
 #include "ui/base/messages.h"
 #include "ui/base/qt_timers.h"
+#include "ui/game/background_thinker.h"
 
 namespace zemrik {
 
@@ -35,6 +36,7 @@ class GameSession : public QObject {
   // below.
   GameEngine& mutableEngine() { return *m_engine; }
   QtTimers& timers() { return m_timers; }
+  BackgroundThinker& thinker() { return m_thinker; }
   QtMessages& messages() { return m_messages; }
 
   // The table window's events.
@@ -71,6 +73,10 @@ class GameSession : public QObject {
 
   QtTimers m_timers;
   QtMessages m_messages;
+  // "Majstor"'s moves, worked out off the window thread; a new game or a
+  // restored one cancels the search through the engine, the session's end
+  // by the thinker's own.
+  BackgroundThinker m_thinker;
   std::unique_ptr<GameEngine> m_engine;
   bool m_inMessage = false;
 };

@@ -23,19 +23,24 @@ namespace zemrik {
 
 namespace {
 
+// The fifth level's row: the designed rows of the level group lie 24 pixels
+// apart.
+constexpr int kFifthLevelRow = 24;
+
 struct Radio {
   int group;
   const char* caption;
   QPoint at;
 };
-const std::array<Radio, 8> kRadios{{{0, QT_TRANSLATE_NOOP("zemrik::NewGameDialog", "Covek"), {8, 17}},
+const std::array<Radio, 9> kRadios{{{0, QT_TRANSLATE_NOOP("zemrik::NewGameDialog", "Covek"), {8, 17}},
                                     {0, QT_TRANSLATE_NOOP("zemrik::NewGameDialog", "Masina"), {8, 37}},
                                     {1, QT_TRANSLATE_NOOP("Levels", "Pocetnik"), {8, 21}},
                                     {1, QT_TRANSLATE_NOOP("Levels", "Normalan"), {8, 45}},
                                     {1, QT_TRANSLATE_NOOP("Levels", "EkspeRat"), {8, 69}},
                                     {1, QT_TRANSLATE_NOOP("Levels", "Genije"), {8, 93}},
                                     {2, QT_TRANSLATE_NOOP("zemrik::NewGameDialog", "Spil 1"), {8, 15}},
-                                    {2, QT_TRANSLATE_NOOP("zemrik::NewGameDialog", "Spil 2"), {8, 33}}}};
+                                    {2, QT_TRANSLATE_NOOP("zemrik::NewGameDialog", "Spil 2"), {8, 33}},
+                                    {1, QT_TRANSLATE_NOOP("Levels", "Majstor"), {8, 93 + kFifthLevelRow}}}};
 
 // The group boxes in the order the dialog keeps them.
 constexpr std::array<const char*, 4> kGroupCaptions{
@@ -62,7 +67,9 @@ NewGameDialog::NewGameDialog(GameSession& session, WindowRequests& requests)
       m_requests(requests) {
   setObjectName("Form3");
   setModal(true);
-  SetClientSize(this, 356, 225);
+  // The level group has grown by a row for "Majstor", and everything below
+  // it with it.
+  SetClientSize(this, 356, 225 + kFifthLevelRow);
   setMouseTracking(true);
 
   m_question = new QLabel(this);
@@ -73,11 +80,11 @@ NewGameDialog::NewGameDialog(GameSession& session, WindowRequests& requests)
   m_question->setMinimumSize(87, 19);
 
   m_groups[0] = MakeGroup(this, "GroupBox1", QRect(4, 42, 101, 58));
-  m_groups[1] = MakeGroup(this, "GroupBox2", QRect(114, 43, 139, 120));
+  m_groups[1] = MakeGroup(this, "GroupBox2", QRect(114, 43, 139, 120 + kFifthLevelRow));
   m_groups[3] = MakeGroup(this, "GroupBox4", QRect(4, 104, 109, 59));
   // The design radios lie below the visible client area: the design is
   // chosen through the preview picture alone.
-  m_groups[2] = MakeGroup(this, "GroupBox3", QRect(6, 244, 79, 55));
+  m_groups[2] = MakeGroup(this, "GroupBox3", QRect(6, 244 + kFifthLevelRow, 79, 55));
 
   for (std::size_t i = 0; i < kRadios.size(); ++i) {
     QRadioButton* r = new QRadioButton(m_groups[static_cast<std::size_t>(kRadios[i].group)]);
@@ -136,13 +143,13 @@ NewGameDialog::NewGameDialog(GameSession& session, WindowRequests& requests)
 
   m_strip = new ClickLabel(this);
   m_strip->setObjectName("Label2");
-  m_strip->setGeometry(8, 160, 345, 65);
+  m_strip->setGeometry(8, 160 + kFifthLevelRow, 345, 65);
   m_ok = new FlatButton(QString(), this);
   m_ok->setObjectName("SpeedButton1");
-  m_ok->setGeometry(40, 176, 105, 41);
+  m_ok->setGeometry(40, 176 + kFifthLevelRow, 105, 41);
   m_cancel = new FlatButton(QString(), this);
   m_cancel->setObjectName("SpeedButton2");
-  m_cancel->setGeometry(208, 176, 105, 41);
+  m_cancel->setGeometry(208, 176 + kFifthLevelRow, 105, 41);
   for (FlatButton* b : {m_ok, m_cancel}) b->setFont(ArialPt(10, true));
   m_hover = std::make_unique<HoverGroup>(std::vector<FlatButton*>{m_ok, m_cancel});
   m_strip->setMouseTracking(true);
@@ -176,6 +183,17 @@ void NewGameDialog::retranslate() {
 
 QRadioButton* NewGameDialog::radio(int n) const { return m_radios[static_cast<std::size_t>(n - 1)]; }
 
+int NewGameDialog::LevelRadio(Level level) {
+  switch (level) {
+    case Level::Pocetnik: return 3;
+    case Level::Normalan: return 4;
+    case Level::EkspeRat: return 5;
+    case Level::Genije: return 6;
+    case Level::Majstor: return 9;
+  }
+  return 5;
+}
+
 void NewGameDialog::setQuestion(const char* question) {
   m_questionSource = question;
   m_question->setText(tr(question));
@@ -188,6 +206,7 @@ NewGameOptions NewGameDialog::options() const {
   o.level = radio(3)->isChecked()   ? Level::Pocetnik
             : radio(4)->isChecked() ? Level::Normalan
             : radio(6)->isChecked() ? Level::Genije
+            : radio(9)->isChecked() ? Level::Majstor
                                     : Level::EkspeRat;
   o.design = radio(7)->isChecked() ? FaceDesign::Spil1 : FaceDesign::Spil2;
   o.paceMs = m_trackBar->value();

@@ -35,7 +35,10 @@ class NewGameDialog : public QDialog {
   NewGameOptions options() const;
   bool geniusSelected() const;
 
-  QRadioButton* radio(int n) const;  // RadioButton1..RadioButton8
+  // RadioButton1..RadioButton8 as designed, RadioButton9 "Majstor".
+  QRadioButton* radio(int n) const;
+  // The level's button: 3..6 for the designed levels, 9 for "Majstor".
+  static int LevelRadio(Level level);
   QSlider* trackBar() const { return m_trackBar; }
   QLabel* paceLabel() const { return m_label5; }
   ClickLabel* preview() const { return m_preview; }
@@ -57,7 +60,7 @@ class NewGameDialog : public QDialog {
 
   GameSession& m_session;
   WindowRequests& m_requests;
-  std::array<QRadioButton*, 8> m_radios{};
+  std::array<QRadioButton*, 9> m_radios{};
   std::array<QGroupBox*, 4> m_groups{};
   QLabel* m_question = nullptr;
   const char* m_questionSource = nullptr;

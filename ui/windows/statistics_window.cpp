@@ -23,8 +23,6 @@ namespace zemrik {
 
 namespace {
 
-constexpr Level kLevels[] = {Level::Pocetnik, Level::Normalan, Level::EkspeRat, Level::Genije};
-
 const char* const kColumns[] = {
     QT_TRANSLATE_NOOP("zemrik::StatisticsWindow", "Odigrano"),
     QT_TRANSLATE_NOOP("zemrik::StatisticsWindow", "Dobijeno"),
