@@ -434,6 +434,14 @@ Press ESC to cancel</translation>
         <source>Kraj igre. Pobednik je %1. Ukupno: %2 %3, %4 %5.</source>
         <translation>Game over. The winner is %1. Total: %2 %3, %4 %5.</translation>
     </message>
+    <message>
+        <source> Masina igra %1 i nosi: %2.</source>
+        <translation> The machine plays %1 and captures: %2.</translation>
+    </message>
+    <message>
+        <source> Ruku kaze R, sto T.</source>
+        <translation> R says the hand, T the table.</translation>
+    </message>
 </context>
 <context>
     <name>zemrik::AppTitle</name>
@@ -539,6 +547,65 @@ Press ESC to cancel</translation>
     <message>
         <source>Datoteka %1 ne moze da se obrise: %2</source>
         <translation>The file %1 cannot be deleted: %2</translation>
+    </message>
+</context>
+<context>
+    <name>zemrik::DeckCatalogue</name>
+    <message>
+        <source>pariski ornament</source>
+        <translation>Paris ornament</translation>
+    </message>
+    <message>
+        <source>kockice</source>
+        <translation>checks</translation>
+    </message>
+    <message>
+        <source>cipka</source>
+        <translation>lace</translation>
+    </message>
+    <message>
+        <source>klasicna sara</source>
+        <translation>classic pattern</translation>
+    </message>
+    <message>
+        <source>crvena</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>zelena</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>crna</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>bordo</source>
+        <translation>maroon</translation>
+    </message>
+    <message>
+        <source>plava</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>braon</source>
+        <translation>brown</translation>
+    </message>
+    <message>
+        <source>ljubicasta</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>tirkizna</source>
+        <translation>teal</translation>
+    </message>
+    <message>
+        <source>teget</source>
+        <translation>navy</translation>
+    </message>
+    <message>
+        <source>%1, %2 boja</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -648,10 +715,6 @@ Do you want to go on with it?</translation>
         <translation>Deck 2</translation>
     </message>
     <message>
-        <source>Poledjina %1</source>
-        <translation>Card back %1</translation>
-    </message>
-    <message>
         <source>Brzina igre</source>
         <translation>Speed of play</translation>
     </message>
@@ -674,6 +737,58 @@ Do you want to go on with it?</translation>
     <message>
         <source>ciscenja stola: %1</source>
         <translation>table sweeps: %1</translation>
+    </message>
+    <message>
+        <source>Izabran %1.</source>
+        <translation>%1 chosen.</translation>
+    </message>
+    <message>
+        <source>Poledjina %1: %2</source>
+        <translation>Back %1: %2</translation>
+    </message>
+    <message>
+        <source>, u upotrebi</source>
+        <translation>, in use</translation>
+    </message>
+    <message>
+        <source>Poledjina na stolu: %1.</source>
+        <translation>Back on the table: %1.</translation>
+    </message>
+    <message>
+        <source>%1 od %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1, ciscenja stola: %2</source>
+        <translation>%1, table sweeps: %2</translation>
+    </message>
+    <message>
+        <source>Numericka tastatura sada igra.</source>
+        <translation>The keypad now plays.</translation>
+    </message>
+    <message>
+        <source>Numericka tastatura je sada citaca ekrana.</source>
+        <translation>The keypad is now the screen reader&apos;s.</translation>
+    </message>
+    <message>
+        <source>Dalje nema nista, fokus ostaje na: %1.</source>
+        <translation>Nothing further, the focus stays on: %1.</translation>
+    </message>
+    <message>
+        <source>Izaberite DA ili NE.</source>
+        <translation>Choose YES or NO.</translation>
+    </message>
+    <message>
+        <source>Upisite ime i pritisnite Enter.</source>
+        <translation>Type the name and press Enter.</translation>
+    </message>
+    <message>
+        <source>Ovaj prozor nema meni.</source>
+        <translation>This window has no menu.</translation>
+    </message>
+    <message>
+        <source>Drugi prozor igre nije otvoren.</source>
+        <translation>No other window of the game is open.</translation>
     </message>
 </context>
 <context>
@@ -943,6 +1058,97 @@ The default background colour is used.</translation>
         <source>spil</source>
         <translation>deck</translation>
     </message>
+    <message>
+        <source>Dalje nema nista, fokus ostaje na: %1.</source>
+        <translation>Nothing further, the focus stays on: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n karata</source>
+        <translation>
+            <numerusform>%n card</numerusform>
+            <numerusform>%n cards</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nema karata ni dugmadi za fokus.</source>
+        <translation>No cards or buttons to take the focus.</translation>
+    </message>
+    <message>
+        <source>Savet je za kartu iz vase ruke: fokus nije na njoj.</source>
+        <translation>The hint is for a card of your hand: the focus is not on one.</translation>
+    </message>
+    <message>
+        <source>Deljenje jos nije moguce: ruke nisu prazne.</source>
+        <translation>No deal yet: the hands are not empty.</translation>
+    </message>
+    <message>
+        <source>Masina nema karata u ruci.</source>
+        <translation>The machine has no cards in its hand.</translation>
+    </message>
+    <message>
+        <source>Karte masine: %1.</source>
+        <translation>The machine&apos;s cards: %1.</translation>
+    </message>
+    <message>
+        <source>Dugmeta Otvori karte nema na stolu.</source>
+        <translation>There is no Show cards button on the table.</translation>
+    </message>
+    <message>
+        <source>Nema izabranih karata.</source>
+        <translation>No cards are selected.</translation>
+    </message>
+    <message>
+        <source>Izbor ponisten.</source>
+        <translation>Selection cleared.</translation>
+    </message>
+    <message>
+        <source>Igra jos nije pocela. Novu igru pocinje Nova Igra.</source>
+        <translation>The game has not started yet. New Game starts one.</translation>
+    </message>
+    <message>
+        <source>Igra je zavrsena. Novu igru pocinje Nova Igra.</source>
+        <translation>The game is over. New Game starts another.</translation>
+    </message>
+    <message>
+        <source>Ruke su prazne, P deli.</source>
+        <translation>The hands are empty, P deals.</translation>
+    </message>
+    <message>
+        <source>Na potezu je %1.</source>
+        <translation>It is %1&apos;s turn.</translation>
+    </message>
+    <message>
+        <source>Ruka je prazna.</source>
+        <translation>The hand is empty.</translation>
+    </message>
+    <message>
+        <source>Ruka, %1: %2.</source>
+        <translation>Hand, %1: %2.</translation>
+    </message>
+    <message>
+        <source>Sto je prazan.</source>
+        <translation>The table is empty.</translation>
+    </message>
+    <message>
+        <source>masina je nosi</source>
+        <translation>the machine takes it</translation>
+    </message>
+    <message>
+        <source>izabrana</source>
+        <translation>selected</translation>
+    </message>
+    <message>
+        <source>Sto, %1.</source>
+        <translation>Table, %1.</translation>
+    </message>
+    <message>
+        <source>Na stolu nema karte %1.</source>
+        <translation>There is no table card %1.</translation>
+    </message>
+    <message>
+        <source>nije izabrana</source>
+        <translation>not selected</translation>
+    </message>
 </context>
 <context>
     <name>zemrik::TableWindow</name>
@@ -953,6 +1159,13 @@ The default background colour is used.</translation>
     <message>
         <source>Otvori karte</source>
         <translation>Show cards</translation>
+    </message>
+</context>
+<context>
+    <name>zemrik::TextLinks</name>
+    <message>
+        <source>Odeljak: %1.</source>
+        <translation>Section: %1.</translation>
     </message>
 </context>
 <context>

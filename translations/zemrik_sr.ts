@@ -434,6 +434,14 @@ ESC за прекид</translation>
         <source>Kraj igre. Pobednik je %1. Ukupno: %2 %3, %4 %5.</source>
         <translation>Крај игре. Победник је %1. Укупно: %2 %3, %4 %5.</translation>
     </message>
+    <message>
+        <source> Masina igra %1 i nosi: %2.</source>
+        <translation> Машина игра %1 и носи: %2.</translation>
+    </message>
+    <message>
+        <source> Ruku kaze R, sto T.</source>
+        <translation> Руку каже Р, сто Т.</translation>
+    </message>
 </context>
 <context>
     <name>zemrik::AppTitle</name>
@@ -539,6 +547,65 @@ ESC за прекид</translation>
     <message>
         <source>Datoteka %1 ne moze da se obrise: %2</source>
         <translation>Датотека %1 не може да се обрише: %2</translation>
+    </message>
+</context>
+<context>
+    <name>zemrik::DeckCatalogue</name>
+    <message>
+        <source>pariski ornament</source>
+        <translation>париски орнамент</translation>
+    </message>
+    <message>
+        <source>kockice</source>
+        <translation>коцкице</translation>
+    </message>
+    <message>
+        <source>cipka</source>
+        <translation>чипка</translation>
+    </message>
+    <message>
+        <source>klasicna sara</source>
+        <translation>класична шара</translation>
+    </message>
+    <message>
+        <source>crvena</source>
+        <translation>црвена</translation>
+    </message>
+    <message>
+        <source>zelena</source>
+        <translation>зелена</translation>
+    </message>
+    <message>
+        <source>crna</source>
+        <translation>црна</translation>
+    </message>
+    <message>
+        <source>bordo</source>
+        <translation>бордо</translation>
+    </message>
+    <message>
+        <source>plava</source>
+        <translation>плава</translation>
+    </message>
+    <message>
+        <source>braon</source>
+        <translation>браон</translation>
+    </message>
+    <message>
+        <source>ljubicasta</source>
+        <translation>љубичаста</translation>
+    </message>
+    <message>
+        <source>tirkizna</source>
+        <translation>тиркизна</translation>
+    </message>
+    <message>
+        <source>teget</source>
+        <translation>тегет</translation>
+    </message>
+    <message>
+        <source>%1, %2 boja</source>
+        <translation>%1, %2 боја</translation>
     </message>
 </context>
 <context>
@@ -648,10 +715,6 @@ Da li zelite da je nastavite?</source>
         <translation>Шпил 2</translation>
     </message>
     <message>
-        <source>Poledjina %1</source>
-        <translation>Полеђина %1</translation>
-    </message>
-    <message>
         <source>Brzina igre</source>
         <translation>Брзина игре</translation>
     </message>
@@ -674,6 +737,58 @@ Da li zelite da je nastavite?</source>
     <message>
         <source>ciscenja stola: %1</source>
         <translation>чишћења стола: %1</translation>
+    </message>
+    <message>
+        <source>Izabran %1.</source>
+        <translation>Изабран %1.</translation>
+    </message>
+    <message>
+        <source>Poledjina %1: %2</source>
+        <translation>Полеђина %1: %2</translation>
+    </message>
+    <message>
+        <source>, u upotrebi</source>
+        <translation>, у употреби</translation>
+    </message>
+    <message>
+        <source>Poledjina na stolu: %1.</source>
+        <translation>Полеђина на столу: %1.</translation>
+    </message>
+    <message>
+        <source>%1 od %2</source>
+        <translation>%1 од %2</translation>
+    </message>
+    <message>
+        <source>%1, ciscenja stola: %2</source>
+        <translation>%1, чишћења стола: %2</translation>
+    </message>
+    <message>
+        <source>Numericka tastatura sada igra.</source>
+        <translation>Нумеричка тастатура сада игра.</translation>
+    </message>
+    <message>
+        <source>Numericka tastatura je sada citaca ekrana.</source>
+        <translation>Нумеричка тастатура је сада читача екрана.</translation>
+    </message>
+    <message>
+        <source>Dalje nema nista, fokus ostaje na: %1.</source>
+        <translation>Даље нема ништа, фокус остаје на: %1.</translation>
+    </message>
+    <message>
+        <source>Izaberite DA ili NE.</source>
+        <translation>Изаберите ДА или НЕ.</translation>
+    </message>
+    <message>
+        <source>Upisite ime i pritisnite Enter.</source>
+        <translation>Упишите име и притисните Enter.</translation>
+    </message>
+    <message>
+        <source>Ovaj prozor nema meni.</source>
+        <translation>Овај прозор нема мени.</translation>
+    </message>
+    <message>
+        <source>Drugi prozor igre nije otvoren.</source>
+        <translation>Други прозор игре није отворен.</translation>
     </message>
 </context>
 <context>
@@ -943,6 +1058,98 @@ Koristi se podrazumevana boja pozadine.</source>
         <source>spil</source>
         <translation>шпил</translation>
     </message>
+    <message>
+        <source>Dalje nema nista, fokus ostaje na: %1.</source>
+        <translation>Даље нема ништа, фокус остаје на: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n karata</source>
+        <translation>
+            <numerusform>%n карта</numerusform>
+            <numerusform>%n карте</numerusform>
+            <numerusform>%n карата</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nema karata ni dugmadi za fokus.</source>
+        <translation>Нема карата ни дугмади за фокус.</translation>
+    </message>
+    <message>
+        <source>Savet je za kartu iz vase ruke: fokus nije na njoj.</source>
+        <translation>Савет је за карту из ваше руке: фокус није на њој.</translation>
+    </message>
+    <message>
+        <source>Deljenje jos nije moguce: ruke nisu prazne.</source>
+        <translation>Дељење још није могуће: руке нису празне.</translation>
+    </message>
+    <message>
+        <source>Masina nema karata u ruci.</source>
+        <translation>Машина нема карата у руци.</translation>
+    </message>
+    <message>
+        <source>Karte masine: %1.</source>
+        <translation>Карте машине: %1.</translation>
+    </message>
+    <message>
+        <source>Dugmeta Otvori karte nema na stolu.</source>
+        <translation>Дугмета Отвори карте нема на столу.</translation>
+    </message>
+    <message>
+        <source>Nema izabranih karata.</source>
+        <translation>Нема изабраних карата.</translation>
+    </message>
+    <message>
+        <source>Izbor ponisten.</source>
+        <translation>Избор поништен.</translation>
+    </message>
+    <message>
+        <source>Igra jos nije pocela. Novu igru pocinje Nova Igra.</source>
+        <translation>Игра још није почела. Нову игру почиње Нова игра.</translation>
+    </message>
+    <message>
+        <source>Igra je zavrsena. Novu igru pocinje Nova Igra.</source>
+        <translation>Игра је завршена. Нову игру почиње Нова игра.</translation>
+    </message>
+    <message>
+        <source>Ruke su prazne, P deli.</source>
+        <translation>Руке су празне, П дели.</translation>
+    </message>
+    <message>
+        <source>Na potezu je %1.</source>
+        <translation>На потезу је %1.</translation>
+    </message>
+    <message>
+        <source>Ruka je prazna.</source>
+        <translation>Рука је празна.</translation>
+    </message>
+    <message>
+        <source>Ruka, %1: %2.</source>
+        <translation>Рука, %1: %2.</translation>
+    </message>
+    <message>
+        <source>Sto je prazan.</source>
+        <translation>Сто је празан.</translation>
+    </message>
+    <message>
+        <source>masina je nosi</source>
+        <translation>машина је носи</translation>
+    </message>
+    <message>
+        <source>izabrana</source>
+        <translation>изабрана</translation>
+    </message>
+    <message>
+        <source>Sto, %1.</source>
+        <translation>Сто, %1.</translation>
+    </message>
+    <message>
+        <source>Na stolu nema karte %1.</source>
+        <translation>На столу нема карте %1.</translation>
+    </message>
+    <message>
+        <source>nije izabrana</source>
+        <translation>није изабрана</translation>
+    </message>
 </context>
 <context>
     <name>zemrik::TableWindow</name>
@@ -953,6 +1160,13 @@ Koristi se podrazumevana boja pozadine.</source>
     <message>
         <source>Otvori karte</source>
         <translation>Отвори карте</translation>
+    </message>
+</context>
+<context>
+    <name>zemrik::TextLinks</name>
+    <message>
+        <source>Odeljak: %1.</source>
+        <translation>Одељак: %1.</translation>
     </message>
 </context>
 <context>

@@ -434,6 +434,14 @@ ESC za prekid</translation>
         <source>Kraj igre. Pobednik je %1. Ukupno: %2 %3, %4 %5.</source>
         <translation>Kraj igre. Pobednik je %1. Ukupno: %2 %3, %4 %5.</translation>
     </message>
+    <message>
+        <source> Masina igra %1 i nosi: %2.</source>
+        <translation> Mašina igra %1 i nosi: %2.</translation>
+    </message>
+    <message>
+        <source> Ruku kaze R, sto T.</source>
+        <translation> Ruku kaže R, sto T.</translation>
+    </message>
 </context>
 <context>
     <name>zemrik::AppTitle</name>
@@ -539,6 +547,65 @@ ESC za prekid</translation>
     <message>
         <source>Datoteka %1 ne moze da se obrise: %2</source>
         <translation>Datoteka %1 ne može da se obriše: %2</translation>
+    </message>
+</context>
+<context>
+    <name>zemrik::DeckCatalogue</name>
+    <message>
+        <source>pariski ornament</source>
+        <translation>pariski ornament</translation>
+    </message>
+    <message>
+        <source>kockice</source>
+        <translation>kockice</translation>
+    </message>
+    <message>
+        <source>cipka</source>
+        <translation>čipka</translation>
+    </message>
+    <message>
+        <source>klasicna sara</source>
+        <translation>klasična šara</translation>
+    </message>
+    <message>
+        <source>crvena</source>
+        <translation>crvena</translation>
+    </message>
+    <message>
+        <source>zelena</source>
+        <translation>zelena</translation>
+    </message>
+    <message>
+        <source>crna</source>
+        <translation>crna</translation>
+    </message>
+    <message>
+        <source>bordo</source>
+        <translation>bordo</translation>
+    </message>
+    <message>
+        <source>plava</source>
+        <translation>plava</translation>
+    </message>
+    <message>
+        <source>braon</source>
+        <translation>braon</translation>
+    </message>
+    <message>
+        <source>ljubicasta</source>
+        <translation>ljubičasta</translation>
+    </message>
+    <message>
+        <source>tirkizna</source>
+        <translation>tirkizna</translation>
+    </message>
+    <message>
+        <source>teget</source>
+        <translation>teget</translation>
+    </message>
+    <message>
+        <source>%1, %2 boja</source>
+        <translation>%1, %2 boja</translation>
     </message>
 </context>
 <context>
@@ -648,10 +715,6 @@ Da li želite da je nastavite?</translation>
         <translation>Špil 2</translation>
     </message>
     <message>
-        <source>Poledjina %1</source>
-        <translation>Poleđina %1</translation>
-    </message>
-    <message>
         <source>Brzina igre</source>
         <translation>Brzina igre</translation>
     </message>
@@ -674,6 +737,58 @@ Da li želite da je nastavite?</translation>
     <message>
         <source>ciscenja stola: %1</source>
         <translation>čišćenja stola: %1</translation>
+    </message>
+    <message>
+        <source>Izabran %1.</source>
+        <translation>Izabran %1.</translation>
+    </message>
+    <message>
+        <source>Poledjina %1: %2</source>
+        <translation>Poleđina %1: %2</translation>
+    </message>
+    <message>
+        <source>, u upotrebi</source>
+        <translation>, u upotrebi</translation>
+    </message>
+    <message>
+        <source>Poledjina na stolu: %1.</source>
+        <translation>Poleđina na stolu: %1.</translation>
+    </message>
+    <message>
+        <source>%1 od %2</source>
+        <translation>%1 od %2</translation>
+    </message>
+    <message>
+        <source>%1, ciscenja stola: %2</source>
+        <translation>%1, čišćenja stola: %2</translation>
+    </message>
+    <message>
+        <source>Numericka tastatura sada igra.</source>
+        <translation>Numerička tastatura sada igra.</translation>
+    </message>
+    <message>
+        <source>Numericka tastatura je sada citaca ekrana.</source>
+        <translation>Numerička tastatura je sada čitača ekrana.</translation>
+    </message>
+    <message>
+        <source>Dalje nema nista, fokus ostaje na: %1.</source>
+        <translation>Dalje nema ništa, fokus ostaje na: %1.</translation>
+    </message>
+    <message>
+        <source>Izaberite DA ili NE.</source>
+        <translation>Izaberite DA ili NE.</translation>
+    </message>
+    <message>
+        <source>Upisite ime i pritisnite Enter.</source>
+        <translation>Upišite ime i pritisnite Enter.</translation>
+    </message>
+    <message>
+        <source>Ovaj prozor nema meni.</source>
+        <translation>Ovaj prozor nema meni.</translation>
+    </message>
+    <message>
+        <source>Drugi prozor igre nije otvoren.</source>
+        <translation>Drugi prozor igre nije otvoren.</translation>
     </message>
 </context>
 <context>
@@ -943,6 +1058,98 @@ Koristi se podrazumevana boja pozadine.</translation>
         <source>spil</source>
         <translation>špil</translation>
     </message>
+    <message>
+        <source>Dalje nema nista, fokus ostaje na: %1.</source>
+        <translation>Dalje nema ništa, fokus ostaje na: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n karata</source>
+        <translation>
+            <numerusform>%n karta</numerusform>
+            <numerusform>%n karte</numerusform>
+            <numerusform>%n karata</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nema karata ni dugmadi za fokus.</source>
+        <translation>Nema karata ni dugmadi za fokus.</translation>
+    </message>
+    <message>
+        <source>Savet je za kartu iz vase ruke: fokus nije na njoj.</source>
+        <translation>Savet je za kartu iz vaše ruke: fokus nije na njoj.</translation>
+    </message>
+    <message>
+        <source>Deljenje jos nije moguce: ruke nisu prazne.</source>
+        <translation>Deljenje još nije moguće: ruke nisu prazne.</translation>
+    </message>
+    <message>
+        <source>Masina nema karata u ruci.</source>
+        <translation>Mašina nema karata u ruci.</translation>
+    </message>
+    <message>
+        <source>Karte masine: %1.</source>
+        <translation>Karte mašine: %1.</translation>
+    </message>
+    <message>
+        <source>Dugmeta Otvori karte nema na stolu.</source>
+        <translation>Dugmeta Otvori karte nema na stolu.</translation>
+    </message>
+    <message>
+        <source>Nema izabranih karata.</source>
+        <translation>Nema izabranih karata.</translation>
+    </message>
+    <message>
+        <source>Izbor ponisten.</source>
+        <translation>Izbor poništen.</translation>
+    </message>
+    <message>
+        <source>Igra jos nije pocela. Novu igru pocinje Nova Igra.</source>
+        <translation>Igra još nije počela. Novu igru počinje Nova igra.</translation>
+    </message>
+    <message>
+        <source>Igra je zavrsena. Novu igru pocinje Nova Igra.</source>
+        <translation>Igra je završena. Novu igru počinje Nova igra.</translation>
+    </message>
+    <message>
+        <source>Ruke su prazne, P deli.</source>
+        <translation>Ruke su prazne, P deli.</translation>
+    </message>
+    <message>
+        <source>Na potezu je %1.</source>
+        <translation>Na potezu je %1.</translation>
+    </message>
+    <message>
+        <source>Ruka je prazna.</source>
+        <translation>Ruka je prazna.</translation>
+    </message>
+    <message>
+        <source>Ruka, %1: %2.</source>
+        <translation>Ruka, %1: %2.</translation>
+    </message>
+    <message>
+        <source>Sto je prazan.</source>
+        <translation>Sto je prazan.</translation>
+    </message>
+    <message>
+        <source>masina je nosi</source>
+        <translation>mašina je nosi</translation>
+    </message>
+    <message>
+        <source>izabrana</source>
+        <translation>izabrana</translation>
+    </message>
+    <message>
+        <source>Sto, %1.</source>
+        <translation>Sto, %1.</translation>
+    </message>
+    <message>
+        <source>Na stolu nema karte %1.</source>
+        <translation>Na stolu nema karte %1.</translation>
+    </message>
+    <message>
+        <source>nije izabrana</source>
+        <translation>nije izabrana</translation>
+    </message>
 </context>
 <context>
     <name>zemrik::TableWindow</name>
@@ -953,6 +1160,13 @@ Koristi se podrazumevana boja pozadine.</translation>
     <message>
         <source>Otvori karte</source>
         <translation>Otvori karte</translation>
+    </message>
+</context>
+<context>
+    <name>zemrik::TextLinks</name>
+    <message>
+        <source>Odeljak: %1.</source>
+        <translation>Odeljak: %1.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QDir>
 #include <QFile>
@@ -78,6 +79,45 @@ QStringList missingDecks() {
   }
   return missing;
 }
+
+// A data folder's file `relative` holding `bytes`, its folders made.
+void PutFile(const QString& dataDir, const QString& relative, const QByteArray& bytes) {
+  const QString path = dataDir + u'/' + relative;
+  QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(bytes);
+}
+
+QByteArray SystemFile(const QString& relative) {
+  QFile file(QStandardPaths::locate(QStandardPaths::GenericDataLocation, relative));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The SVG inside a gzip-compressed deck, as a deck shipped uncompressed.
+QByteArray Uncompressed(const QByteArray& gzipped) {
+  QProcess gzip;
+  gzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc")});
+  gzip.write(gzipped);
+  gzip.closeWriteChannel();
+  gzip.waitForFinished();
+  return gzip.readAllStandardOutput();
+}
+
+QByteArray KdeIndex(const QByteArray& name, const QByteArray& svg) {
+  // As KDE ships them: translations of the name beside it, other keys around.
+  return "[KDE Backdeck]\nName=" + name + "\nName[sr@latin]=Standardni\nName[de]=Standard\nPreview=11.png\nSVG=" +
+         svg + "\nBack=Classic Blue\n";
+}
+
+// Where a layout of two data folders puts a deck, and where it is expected.
+using DeckLayout = std::function<void(const QString& first, const QString& second)>;
+
+}  // namespace
+
+Q_DECLARE_METATYPE(DeckLayout)
+
+namespace {
 
 // The mean lightness (0..255) of the pixels of `image` inside `rect`.
 double lightnessOf(const QImage& image, const QRect& rect) {
@@ -445,6 +485,89 @@ class CardArtTest : public QObject {
       pictures.push_back(pixmap.toImage());
     }
     QVERIFY(art.buttonPicture(6, 1).isNull());
+  }
+
+  // A deck is found by what names it, not by where it was: KDE's by the
+  // Name of its index.desktop, GNOME's by its file name, in each data folder
+  // in turn, and where it has been so far when no index names it.
+  void decksAreFoundByTheirIndex_data() {
+    QTest::addColumn<bool>("kde");  // the classic KDE deck, else the GNOME check deck
+    QTest::addColumn<DeckLayout>("layout");
+    QTest::addColumn<QString>("expected");  // "1/..." or "2/...": below the first or second folder
+    const QByteArray standard = SystemFile("carddecks/svg-standard/standard.svgz");
+    const QByteArray tigullio = SystemFile("aisleriot/cards/tigullio.svgz");
+    QTest::newRow("KDE deck, its folder renamed") << true << DeckLayout([=](const QString& a, const QString&) {
+      PutFile(a, "carddecks/standard/index.desktop", KdeIndex("Standard", "standard.svgz"));
+      PutFile(a, "carddecks/standard/standard.svgz", standard);
+    }) << "1/carddecks/standard/standard.svgz";
+    QTest::newRow("KDE deck, its file renamed") << true << DeckLayout([=](const QString& a, const QString&) {
+      PutFile(a, "carddecks/svg-standard/index.desktop", KdeIndex("Standard", "classic.svgz"));
+      PutFile(a, "carddecks/svg-standard/classic.svgz", standard);
+    }) << "1/carddecks/svg-standard/classic.svgz";
+    QTest::newRow("KDE deck in the second folder") << true << DeckLayout([=](const QString&, const QString& b) {
+      PutFile(b, "carddecks/kde-standard/index.desktop", KdeIndex("Standard", "standard.svgz"));
+      PutFile(b, "carddecks/kde-standard/standard.svgz", standard);
+    }) << "2/carddecks/kde-standard/standard.svgz";
+    QTest::newRow("the first folder first") << true << DeckLayout([=](const QString& a, const QString& b) {
+      PutFile(b, "carddecks/svg-standard/index.desktop", KdeIndex("Standard", "standard.svgz"));
+      PutFile(b, "carddecks/svg-standard/standard.svgz", standard);
+      PutFile(a, "carddecks/zz/index.desktop", KdeIndex("Standard", "standard.svgz"));
+      PutFile(a, "carddecks/zz/standard.svgz", standard);
+    }) << "1/carddecks/zz/standard.svgz";
+    QTest::newRow("a translated name names nothing") << true << DeckLayout([=](const QString& a, const QString&) {
+      PutFile(a, "carddecks/other/index.desktop", KdeIndex("Andere", "standard.svgz"));
+      PutFile(a, "carddecks/other/standard.svgz", standard);
+      PutFile(a, "carddecks/svg-standard/standard.svgz", standard);
+    }) << "1/carddecks/svg-standard/standard.svgz";
+    QTest::newRow("an index naming a missing file") << true << DeckLayout([=](const QString& a, const QString& b) {
+      PutFile(a, "carddecks/svg-standard/index.desktop", KdeIndex("Standard", "gone.svgz"));
+      PutFile(b, "carddecks/svg-standard/standard.svgz", standard);
+    }) << "2/carddecks/svg-standard/standard.svgz";
+    QTest::newRow("GNOME deck uncompressed") << false << DeckLayout([=](const QString& a, const QString&) {
+      PutFile(a, "aisleriot/cards/tigullio.svg", Uncompressed(tigullio));
+    }) << "1/aisleriot/cards/tigullio.svg";
+    QTest::newRow("GNOME deck in the older folder") << false << DeckLayout([=](const QString&, const QString& b) {
+      PutFile(b, "gnome-games-common/cards/tigullio.svgz", tigullio);
+    }) << "2/gnome-games-common/cards/tigullio.svgz";
+  }
+
+  void decksAreFoundByTheirIndex() {
+    QFETCH(bool, kde);
+    QFETCH(DeckLayout, layout);
+    QFETCH(QString, expected);
+    QTemporaryDir first, second;
+    layout(first.path(), second.path());
+    if (QTest::currentTestFailed()) return;
+    const DeckFile& deck = *(kde ? DeckCatalogue::face(MakeCardId(7, Suit::Hearts), FaceDesign::Spil2)
+                                 : DeckCatalogue::back(2))
+                                .deck;
+    const QStringList dirs{first.path(), second.path()};
+    const QString where = (expected.startsWith('1') ? first.path() : second.path()) + expected.mid(1);
+    QCOMPARE(DeckCatalogue(dirs).locate(deck), QFileInfo(where).absoluteFilePath());
+    // And drawn from it: the card the system's deck gives, no plain
+    // stand-in.
+    QTemporaryDir otherCache;
+    CardArt art(dirs, cacheDir());
+    CardArt system(systemDecks(), otherCache.path());
+    auto picture = [kde](CardArt& from) {
+      return (kde ? from.face(MakeCardId(7, Suit::Hearts), FaceDesign::Spil2, 1) : from.back(2, 1)).toImage();
+    };
+    QCOMPARE(picture(art), picture(system));
+  }
+
+  // Where the system's decks have not moved, each is found at the very file
+  // it always was, so the keys of the pictures kept on the disk stay good.
+  void systemDecksKeepTheirPlaces() {
+    const DeckCatalogue catalogue(systemDecks());
+    std::vector<const DeckFile*> decks;
+    for (CardId id = 1; id <= kDeckSize; ++id) {
+      for (FaceDesign design : {FaceDesign::Spil1, FaceDesign::Spil2}) decks.push_back(DeckCatalogue::face(id, design).deck);
+    }
+    for (int back = 1; back <= kCardBacks; ++back) decks.push_back(DeckCatalogue::back(back).deck);
+    for (const DeckFile* deck : decks) {
+      const QString before = QStandardPaths::locate(QStandardPaths::GenericDataLocation, QLatin1String(deck->path));
+      QCOMPARE(catalogue.locate(*deck), QFileInfo(before).absoluteFilePath());
+    }
   }
 
   void missingDecksGivePlainCardsAndWarnOnce() {

@@ -2,6 +2,7 @@
 // record of each level: through the window set as the program runs it, with
 // a data folder of the test's own.
 
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QPushButton>
@@ -19,6 +20,9 @@
 #include "play/self_play.h"
 #include "ui/files/data_files.h"
 #include "ui/desktop/game_keeper.h"
+#include "ui/docking/side_docking.h"
+#include "ui/access/announcer.h"
+#include "ui/access/keyboard_access.h"
 #include "ui/windows/statistics_window.h"
 #include "ui_harness.h"
 
@@ -30,7 +34,8 @@ namespace {
 // A harness whose desktop keeps its game in `folder`, settled as at
 // start-up with `answer` to the question (nullopt: a question is a failure).
 struct Kept {
-  Kept(const QString& folder, std::optional<bool> answer, std::uint64_t seed = 7, bool placesWindows = true)
+  Kept(const QString& folder, std::optional<bool> answer, std::uint64_t seed = 7,
+       const std::function<void(GameKeeper&)>& beforeOffer = {}, bool placesWindows = true)
       : h(seed) {
     h.d().keepGameIn(folder);
     keeper().setReopenSideWindows(placesWindows);
@@ -38,6 +43,7 @@ struct Kept {
       questions << q;
       return answer.value_or(false);
     });
+    if (beforeOffer) beforeOffer(keeper());
     keeper().offerResume();
   }
   GameKeeper& keeper() { return *h.d().keeper(); }
@@ -104,13 +110,126 @@ std::optional<Position> OneTimerBeforeTheEnd(std::uint64_t seed, Level level) {
   return before;
 }
 
+
+// The files of a data folder, as a kill at this moment would leave them.
+void CopyFolder(const QString& from, const QString& to) {
+  for (const QString& name : QDir(from).entryList(QDir::Files)) {
+    QFile::remove(to + "/" + name);
+    QVERIFY(QFile::copy(from + "/" + name, to + "/" + name));
+  }
+}
+
+// Everything the player sees of a game: the windows' pictures and titles,
+// the toolbar's toggles, and what the sheet and the slots hold.
+struct Screen {
+  Shown shown;
+  std::vector<QImage> pictures;
+  QStringList titles;
+  std::array<bool, 3> toggles{};
+};
+
+Screen WhatThePlayerSees(Harness& h) {
+  Screen s;
+  s.shown = WhatIsShown(h);
+  for (QWidget* w : std::initializer_list<QWidget*>{h.table(), h.d().pileWindow(), h.d().scoreWindow(),
+                                                    h.d().lastTrickWindow()}) {
+    s.titles << (w->isVisible() ? w->windowTitle() : QString());
+    s.pictures.push_back(w->isVisible() ? w->grab().toImage() : QImage());
+  }
+  for (int n = 6; n <= 8; ++n) s.toggles[static_cast<std::size_t>(n - 6)] = h.toolbar()->toggle(n)->isChecked();
+  return s;
+}
+
+// Which parts differ, for the failure message; empty when none does.
+QString Differences(const Screen& a, const Screen& b) {
+  QStringList parts;
+  if (a.shown.cards != b.shown.cards) parts << "card slots";
+  if (a.shown.sheet != b.shown.sheet) parts << "score sheet " + a.shown.sheet.join(',') + " / " + b.shown.sheet.join(',');
+  if (a.shown.windows != b.shown.windows) parts << "windows shown";
+  if (a.titles != b.titles) parts << "titles " + a.titles.join('|') + " / " + b.titles.join('|');
+  if (a.toggles != b.toggles) parts << "toolbar toggles";
+  const char* names[] = {"table", "captured cards", "score sheet", "last trick"};
+  for (std::size_t i = 0; i < a.pictures.size() && i < b.pictures.size(); ++i) {
+    if (a.pictures[i] != b.pictures[i]) parts << QString("picture of the %1").arg(names[i]);
+  }
+  return parts.join("; ");
+}
+
+constexpr CardId Card(int rank, Suit suit) { return MakeCardId(rank, suit); }
+
+// Card `id` at deck position `p`, the card there going where `id` was, so
+// that the deck stays whole.
+void PlaceCard(Harness& h, DeckPosition p, CardId id) {
+  CardCatalogue& deck = h.model().catalogue;
+  for (DeckPosition q = 1; q <= kDeckSize; ++q) {
+    if (deck[q].CardId != id) continue;
+    deck.SetCard(q, deck[p].CardId);
+    deck.SetCard(p, id);
+    return;
+  }
+}
+
+// A new game at the quickest pace, dealt, then the cards set: kings and
+// queens on the table, `machine` in the machine's hand, and a hand for the
+// human whose 9 of diamonds (slot 2) captures nothing there.
+void DealKnownCards(Harness& h, std::array<CardId, 6> machine) {
+  h.newGame([](NewGameDialog* d) { d->trackBar()->setValue(kMinPaceMs); });
+  h.d().session().deal();
+  const std::array<CardId, 4> table{Card(13, Suit::Diamonds), Card(13, Suit::Spades), Card(12, Suit::Diamonds),
+                                    Card(12, Suit::Spades)};
+  const std::array<CardId, 6> human{Card(6, Suit::Diamonds), Card(9, Suit::Diamonds), Card(6, Suit::Spades),
+                                    Card(7, Suit::Diamonds), Card(5, Suit::Diamonds), Card(8, Suit::Diamonds)};
+  for (int k = 1; k <= 4; ++k) PlaceCard(h, k, table[static_cast<std::size_t>(k - 1)]);
+  for (int k = 1; k <= 6; ++k) {
+    PlaceCard(h, 4 + k, machine[static_cast<std::size_t>(k - 1)]);
+    PlaceCard(h, 10 + k, human[static_cast<std::size_t>(k - 1)]);
+  }
+  h.d().session().notifyChanged();
+}
+
+// A king among them: the machine announces a capture. Without one it lays
+// a card down.
+constexpr std::array<CardId, 6> kMachineCaptures{Card(13, Suit::Hearts), Card(2, Suit::Hearts), Card(3, Suit::Clubs),
+                                                 Card(4, Suit::Spades), Card(4, Suit::Hearts), Card(3, Suit::Hearts)};
+constexpr std::array<CardId, 6> kMachineDiscards{Card(2, Suit::Spades), Card(2, Suit::Hearts), Card(3, Suit::Clubs),
+                                                 Card(4, Suit::Spades), Card(4, Suit::Hearts), Card(3, Suit::Hearts)};
+
+// The last cards of deal `deal`: one in each hand, the human to play.
+void LastCardsOfDeal(Harness& h, int deal, std::array<CardId, 6> machine) {
+  DealKnownCards(h, machine);
+  h.model().DealNumber = deal;
+  for (int k = 2; k <= 6; ++k) {
+    h.model().hand(Side::Machina, k).card = 0;
+    h.model().ParkHandSlot(Side::Machina, k);
+    h.model().hand(Side::Covek, k == 2 ? 1 : k).card = 0;
+    h.model().ParkHandSlot(Side::Covek, k == 2 ? 1 : k);
+  }
+  if (deal == 4) {
+    h.model().deckVisible = false;
+    h.model().label1Visible = false;
+  }
+  h.d().session().notifyChanged();
+}
+
+bool Armed(Harness& h, TimerId id) { return h.engine().position().armed == id; }
+
+// The moments between moves, deals and passes, each reached as a player
+// reaches it; the machine's moves on its own timers.
+using Moment = std::function<void(Harness&)>;
 }  // namespace
+
+Q_DECLARE_METATYPE(Moment)
 
 class GameKeeperTest : public QObject {
   Q_OBJECT
  private slots:
   void resumeBringsBackTheTable();
   void resumeWhereWindowsCannotBePlacedOpensNoSideWindow();
+  void resumeAtAnyMoment_data();
+  void resumeAtAnyMoment();
+  void killWhileAGameEnds_data();
+  void killWhileAGameEnds();
+  void resumeTellsWhereTheGameStands();
   void declinedGameIsDroppedAndCountedAbandoned();
   void newGameOverAnUnfinishedOneCountsAbandoned();
   void badSavedGameIsSetAside_data();
@@ -191,11 +310,11 @@ void GameKeeperTest::resumeWhereWindowsCannotBePlacedOpensNoSideWindow() {
     first.h.newGame();
     for (int n : {6, 7, 8}) QTest::mouseClick(first.h.toolbar()->toggle(n), Qt::LeftButton);
     first.h.d().session().deal();
-    const SavedWindows saved = ReadSavedWindows(ReadAll(first.keeper().savePath()));
+    const WantedSideWindows saved = ReadSavedWindows(ReadAll(first.keeper().savePath()));
     QVERIFY(saved.pile && saved.score && saved.lastTrick);
   }
   // As on Wayland: the compositor would put them over the table.
-  Kept second(data.path(), true, 7, false);
+  Kept second(data.path(), true, 7, {}, false);
   Harness& h = second.h;
   QCOMPARE(second.questions.size(), 1);
   QVERIFY(h.table()->isVisible());
@@ -210,6 +329,212 @@ void GameKeeperTest::resumeWhereWindowsCannotBePlacedOpensNoSideWindow() {
   }
   QTest::mouseClick(h.toolbar()->toggle(7), Qt::LeftButton);
   QVERIFY(h.d().scoreWindow()->isVisible());
+}
+
+void GameKeeperTest::resumeAtAnyMoment_data() {
+  QTest::addColumn<Moment>("reach");
+  QTest::newRow("dealt, the side windows open") << Moment([](Harness& h) {
+    DealKnownCards(h, kMachineCaptures);
+    QTest::mouseClick(h.toolbar()->toggle(6), Qt::LeftButton);
+    QTest::mouseClick(h.toolbar()->toggle(8), Qt::LeftButton);
+  });
+  QTest::newRow("table cards selected") << Moment([](Harness& h) {
+    DealKnownCards(h, kMachineCaptures);
+    QTest::mouseClick(h.toolbar()->toggle(7), Qt::LeftButton);
+    QTest::mousePress(h.table()->tableSlot(1), Qt::LeftButton);
+    QTest::mousePress(h.table()->tableSlot(4), Qt::LeftButton);
+  });
+  QTest::newRow("the machine's turn about to begin") << Moment([](Harness& h) {
+    DealKnownCards(h, kMachineCaptures);
+    QTest::mouseClick(h.table()->humanSlot(2), Qt::LeftButton);
+    QVERIFY(Armed(h, TimerId::Timer3));
+  });
+  QTest::newRow("a capture announced") << Moment([](Harness& h) {
+    DealKnownCards(h, kMachineCaptures);
+    QTest::mouseClick(h.toolbar()->toggle(8), Qt::LeftButton);
+    QTest::mouseClick(h.table()->humanSlot(2), Qt::LeftButton);
+    QTRY_VERIFY(Armed(h, TimerId::Timer1));
+  });
+  QTest::newRow("a discard coming") << Moment([](Harness& h) {
+    DealKnownCards(h, kMachineDiscards);
+    QTest::mouseClick(h.table()->humanSlot(2), Qt::LeftButton);
+    QTRY_VERIFY(Armed(h, TimerId::Timer2));
+  });
+  QTest::newRow("the machine captured on its timer") << Moment([](Harness& h) {
+    DealKnownCards(h, kMachineCaptures);
+    QTest::mouseClick(h.toolbar()->toggle(8), Qt::LeftButton);
+    QTest::mouseClick(h.table()->humanSlot(2), Qt::LeftButton);
+    QTRY_VERIFY(h.engine().model().lastTrick[0] != 0 && !h.engine().machinePending());
+  });
+  QTest::newRow("the machine laid a card down on its timer") << Moment([](Harness& h) {
+    DealKnownCards(h, kMachineDiscards);
+    QTest::mouseClick(h.table()->humanSlot(2), Qt::LeftButton);
+    QTRY_VERIFY(h.engine().model().UsedTableSlots() == 6 && !h.engine().machinePending());
+  });
+  QTest::newRow("a deal over, Podeli next") << Moment([](Harness& h) {
+    LastCardsOfDeal(h, 2, kMachineDiscards);
+    QTest::mouseClick(h.table()->humanSlot(2), Qt::LeftButton);
+    QTRY_VERIFY(h.engine().model().DealAllowed && !h.engine().machinePending());
+  });
+  QTest::newRow("a pass over, its last card the machine's") << Moment([](Harness& h) {
+    LastCardsOfDeal(h, 4, kMachineCaptures);
+    QTest::mouseClick(h.toolbar()->toggle(7), Qt::LeftButton);
+    QTest::mouseClick(h.table()->humanSlot(2), Qt::LeftButton);
+    QTRY_COMPARE(h.engine().model().PassNumber, 2);
+    QVERIFY2(h.messages.join('|').contains("Talon nosi"), qPrintable(h.messages.join('|')));
+  });
+  QTest::newRow("a side window closed by its own box") << Moment([](Harness& h) {
+    DealKnownCards(h, kMachineCaptures);
+    QTest::mouseClick(h.toolbar()->toggle(7), Qt::LeftButton);
+    QTest::mouseClick(h.toolbar()->toggle(6), Qt::LeftButton);
+    h.d().scoreWindow()->close();
+  });
+}
+
+void GameKeeperTest::resumeAtAnyMoment() {
+  // At each moment: the file on the disk is already the game as it stands
+  // (a kill now loses nothing), and a start after a kill or after "Izlaz"
+  // brings back the same windows and the same engine position, and says
+  // nothing the first run had said already.
+  QFETCH(Moment, reach);
+  QTemporaryDir data, killed;
+  std::string position;
+  Screen seen;
+  {
+    Kept first(data.path(), std::nullopt, 31);
+    reach(first.h);
+    if (QTest::currentTestFailed()) return;
+    position = WritePosition(first.h.engine().position());
+    seen = WhatThePlayerSees(first.h);
+    const std::string onDisk = ReadAll(first.keeper().savePath());
+    const PositionRead read = ReadPosition(onDisk);
+    QVERIFY2(read.position, read.error.c_str());
+    QCOMPARE(WritePosition(*read.position), position);
+    QVERIFY(ReadSavedWindows(onDisk) == first.h.d().docking()->wanted());
+    CopyFolder(data.path(), killed.path());
+  }
+  for (const QString& folder : {killed.path(), data.path()}) {
+    Kept again(folder, true, 32);
+    QCOMPARE(again.questions.size(), 1);
+    QCOMPARE(WritePosition(again.h.engine().position()), position);
+    const QString differences = Differences(WhatThePlayerSees(again.h), seen);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences));
+    QVERIFY2(again.h.messages.isEmpty(), qPrintable(again.h.messages.join('|')));
+    QVERIFY(again.h.errors.isEmpty());
+  }
+}
+
+void GameKeeperTest::killWhileAGameEnds_data() {
+  // How a game ends, and the moment of a kill while it does: just before,
+  // between removing the saved game and writing the record, just after.
+  // What the next start then offers and counts (answered NE): the game at
+  // most once.
+  QTest::addColumn<QString>("ending");
+  QTest::addColumn<QString>("killedAt");
+  QTest::addColumn<bool>("offeredAgain");
+  QTest::addColumn<int>("counted");
+  for (const char* ending : {"new game", "winner", "NE"}) {
+    QTest::addRow("%s, before", ending) << QString(ending) << "before" << true << 1;
+    QTest::addRow("%s, between", ending) << QString(ending) << "between" << false << 0;
+    QTest::addRow("%s, after", ending) << QString(ending) << "after" << false << 1;
+  }
+}
+
+void GameKeeperTest::killWhileAGameEnds() {
+  QFETCH(QString, ending);
+  QFETCH(QString, killedAt);
+  QFETCH(bool, offeredAgain);
+  QFETCH(int, counted);
+  QTemporaryDir data, before, between, after;
+  bool betweenReached = false;
+  const auto hook = [&](GameKeeper& keeper) {
+    keeper.setBetweenWritesForTesting([&] {
+      betweenReached = true;
+      CopyFolder(data.path(), between.path());
+    });
+  };
+  if (ending == "NE") {
+    {
+      Kept first(data.path(), std::nullopt);
+      first.h.newGame();
+      first.h.d().session().deal();
+    }
+    CopyFolder(data.path(), before.path());
+    Kept declined(data.path(), false, 7, hook);
+    QCOMPARE(declined.questions.size(), 1);
+  } else {
+    Kept k(data.path(), std::nullopt, 7, hook);
+    if (ending == "new game") {
+      k.h.newGame();
+      k.h.d().session().deal();
+      CopyFolder(data.path(), before.path());
+      k.h.newGame();
+    } else {
+      std::optional<Position> nearEnd;
+      for (std::uint64_t seed = 1; !nearEnd; ++seed) nearEnd = OneTimerBeforeTheEnd(seed, Level::Normalan);
+      k.h.engine().Restore(*nearEnd);
+      k.keeper().OnDeal(DealEvent{});
+      k.h.d().session().notifyChanged();
+      CopyFolder(data.path(), before.path());
+      QTRY_VERIFY_WITH_TIMEOUT(k.h.engine().gameOver(), 20000);
+    }
+  }
+  CopyFolder(data.path(), after.path());
+  const QString folder = killedAt == "before" ? before.path() : killedAt == "between" ? between.path() : after.path();
+  QVERIFY(betweenReached);
+  Kept next(folder, false);
+  QCOMPARE(next.questions.size(), offeredAgain ? 1 : 0);
+  int played = 0;
+  for (Level level : {Level::Pocetnik, Level::Normalan, Level::EkspeRat, Level::Genije}) {
+    played += next.keeper().statistics().Of(level).played;
+  }
+  QCOMPARE(played, counted);
+  QVERIFY(!QFile::exists(next.keeper().savePath()));
+}
+
+void GameKeeperTest::resumeTellsWhereTheGameStands() {
+  QTemporaryDir data;
+  QString shown;
+  {
+    Kept first(data.path(), std::nullopt);
+    Harness& h = first.h;
+    h.newGame([](NewGameDialog* d) { d->trackBar()->setValue(2000); });
+    h.engine().SetPlayerName(Side::Covek, "");
+    GameSession& session = h.d().session();
+    // Cards laid down until the machine shows a capture; the game is left
+    // before it is taken.
+    for (int step = 0; step < 200 && !session.timers().isRunning(TimerId::Timer1); ++step) {
+      const TableModel& m = h.model();
+      if (session.timers().isRunning(TimerId::Timer3)) {
+        session.act([](GameEngine& e) { e.Timer3Timer(); });
+      } else if (session.timers().isRunning(TimerId::Timer2)) {
+        session.act([](GameEngine& e) { e.Timer2Timer(); });
+      } else if (m.DealAllowed) {
+        session.deal();
+      } else {
+        for (int k = 1; k <= kHandSize; ++k) {
+          if (!m.hand(Side::Covek, k).inPlay()) continue;
+          session.playHumanCard(k);
+          break;
+        }
+      }
+    }
+    QVERIFY(session.timers().isRunning(TimerId::Timer1));
+    shown = h.d().keyboardAccess()->announcer().last();
+    QVERIFY2(shown.startsWith("Masina igra "), qPrintable(shown));
+  }
+  Kept second(data.path(), true);
+  QCOMPARE(second.questions.size(), 1);
+  const Announcer& announcer = second.h.d().keyboardAccess()->announcer();
+  // As a window manager does with a window shown.
+  second.h.table()->activateWindow();
+  // Once the table is up: where the game stands, the capture shown again
+  // before its taking, and a blank name said as "Covek".
+  QTRY_VERIFY_WITH_TIMEOUT(announcer.last().startsWith("Krug 1, deljenje "), 5000);
+  QVERIFY2(announcer.last().contains(" Na potezu: Masina. " + shown + " Karte u ruci: Covek "),
+           qPrintable(announcer.last()));
+  QTRY_VERIFY_WITH_TIMEOUT(announcer.last().startsWith("Masina odnela: "), 5000);
+  QCOMPARE(announcer.history().size(), 2);
 }
 
 void GameKeeperTest::declinedGameIsDroppedAndCountedAbandoned() {
@@ -542,6 +867,11 @@ void GameKeeperTest::statisticsWindowOpensAndResets() {
   QCOMPARE(w->table()->item(2, 1)->text(), QString("1"));
   QCOMPARE(w->table()->item(2, 4)->text(), QLocale().toString(100.0, 'f', 1));
   QCOMPARE(w->table()->verticalHeaderItem(2)->text(), QString("EkspeRat"));
+  // A screen reader reads a row as its cells: the first names the level.
+  QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(w->table())->tableInterface();
+  QVERIFY(table);
+  QCOMPARE(table->cellAt(2, 0)->text(QAccessible::Name), QString("EkspeRat, odigrano 1"));
+  QCOMPARE(table->cellAt(2, 1)->text(QAccessible::Name), QString("1"));
 
   QStringList asked;
   bool answer = false;

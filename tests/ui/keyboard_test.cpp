@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTextBlock>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +28,9 @@
 #include "ui/access/keyboard_access.h"
 #include "ui/access/keymap.h"
 #include "ui/access/table_keys.h"
+#include "ui/windows/help_window.h"
+#include "machine/hint.h"
+#include "play/position.h"
 #include "ui/desktop/game_keeper.h"
 #include "ui/windows/statistics_window.h"
 #include "ui_harness.h"
@@ -104,6 +109,25 @@ void WhileModal(QDialog* dialog, const std::function<void()>& open,
   QVERIFY2(acted, qPrintable(dialog->objectName() + " did not take the keyboard"));
 }
 
+// The shipped help file in the current folder, where the game finds it,
+// for as long as this lives.
+struct HelpFileHere {
+  HelpFileHere() : old(QDir::currentPath()) {
+    ready = QFile::copy(ZEMRIK_HELP_SOURCE, dir.filePath("zemrik.hlp")) && QDir::setCurrent(dir.path());
+  }
+  ~HelpFileHere() { QDir::setCurrent(old); }
+  QTemporaryDir dir;
+  QString old;
+  bool ready = false;
+};
+
+// The toolbar's button pressed by Space opens `dialog`, in which `act` runs.
+void FromToolbar(ToolbarWindow* toolbar, QWidget* button, QDialog* dialog, const std::function<void()>& act) {
+  QVERIFY(MakeActive(toolbar));
+  QVERIFY(TabTo(button));
+  WhileModal(dialog, [] { Press(Qt::Key_Space); }, act);
+}
+
 QAccessibleInterface* Iface(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
 
 // The accessible children of a window, as a screen reader lists them.
@@ -126,7 +150,9 @@ void StartByKeys(Harness& h) {
       dialog, [] { Press(Qt::Key_Return); },
       [dialog, &sawDialog] {
         sawDialog = true;
-        QCOMPARE(Focus(), dialog->trackBar());
+        // The first question first, at its choice.
+        QCOMPARE(Focus(), dialog->radio(1));
+        QVERIFY(TabTo(dialog->trackBar()));
         Press(Qt::Key_Home);  // the shortest pause
         QCOMPARE(dialog->trackBar()->value(), 500);
         Press(Qt::Key_Return);
@@ -178,6 +204,7 @@ class KeyboardTest : public QObject {
   void everyWindowAndControlHasAName();
   void announcementsOfAPassAndTheWinner();
   void eachAnnouncementIsANewNotification();
+  void aLongGameKeepsOnlyTheLatestTexts();
   void statusKeyTellsWhereTheGameStands();
   void newGameDialogByKeys();
   void backDialogByKeys();
@@ -185,6 +212,14 @@ class KeyboardTest : public QObject {
   void toolbarWindowsAndNamesByKeys();
   void helpLinksForAScreenReader();
   void keyMapFitsSerbianLayoutsAndTheHelpFile();
+  void keypadIsTheScreenReadersWhileOneListens();
+  void handAndTableInOneKeyEach();
+  void everyKeyOfTheTableIsAnswered_data();
+  void everyKeyOfTheTableIsAnswered();
+  void dialogsAnswerTheirKeys();
+  void machineMovesAreSaidInTheirOrder();
+  void windowsReadAsATableReads();
+  void contentsLinkTakesTheReadingToItsSection();
   void f1OpensTheHelpFromEveryWindow();
   void helpSaysWhatTheNajaveLineIs();
 };
@@ -246,7 +281,7 @@ void KeyboardTest::wholeDealByKeys() {
   const ScoreSheet& sheet = h.engine().sheet();
   QCOMPARE(Access(h).announcer().last(),
            QString("Krug 1, deljenje 1. Ruke su prazne, P deli. Karte u ruci: Covek 0, Masina 0. "
-                   "Ukupno: Covek %1, Masina %2.")
+                   "Ukupno: Covek %1, Masina %2. Ruku kaze R, sto T.")
                .arg(sheet.Total(Side::Covek))
                .arg(sheet.Total(Side::Machina)));
   QVERIFY(Press(Qt::Key_P));
@@ -779,6 +814,21 @@ void KeyboardTest::eachAnnouncementIsANewNotification() {
   QCOMPARE(lines, announcer.history());
 }
 
+void KeyboardTest::aLongGameKeepsOnlyTheLatestTexts() {
+  // An hour of play says thousands of texts; what is kept of them must not
+  // grow with the game, or the game's memory creeps as it is played.
+  Harness h;
+  Announcer& announcer = Access(h).announcer();
+  const int texts = 3 * int(Announcer::kKeptTexts) + 7;
+  for (int i = 0; i < texts; ++i) announcer.say(QString("Najava %1.").arg(i));
+  const QStringList& kept = announcer.history();
+  QCOMPARE(kept.size(), Announcer::kKeptTexts);
+  QCOMPARE(kept.first(), QString("Najava %1.").arg(texts - int(Announcer::kKeptTexts)));
+  QCOMPARE(kept.last(), QString("Najava %1.").arg(texts - 1));
+  QCOMPARE(announcer.last(), kept.last());
+  QVERIFY(announcer.notes().size() <= 16);
+}
+
 void KeyboardTest::statusKeyTellsWhereTheGameStands() {
   Harness h;
   QCOMPARE(Access(h).announcer().whereTheGameStands(),
@@ -798,7 +848,7 @@ void KeyboardTest::statusKeyTellsWhereTheGameStands() {
     QVERIFY(Press(c.key, c.modifiers));
     QCOMPARE(announcer.history().size(), before + 1);
     QCOMPARE(announcer.last(), QString("Krug 1, deljenje 1. Na potezu: Covek. Karte u ruci: Covek 6, Masina 6. "
-                                       "Ukupno: Covek 0, Masina 0."));
+                                       "Ukupno: Covek 0, Masina 0. Ruku kaze R, sto T."));
   }
   // The hand changes as cards are played.
   QTest::mouseClick(t->humanSlot(6), Qt::LeftButton);
@@ -807,10 +857,15 @@ void KeyboardTest::statusKeyTellsWhereTheGameStands() {
   QVERIFY(Press(Qt::Key_I));
   QVERIFY2(announcer.last().startsWith("Krug 1, deljenje 1. Na potezu: Covek. Karte u ruci: Covek 5, Masina 5. "),
            qPrintable(announcer.last()));
+  // A name left blank on the score sheet is said as the side's own.
+  h.engine().SetPlayerName(Side::Covek, "");
+  QVERIFY(Press(Qt::Key_I));
+  QVERIFY2(announcer.last().contains(" Na potezu: Covek. Karte u ruci: Covek 5, Masina 5. "),
+           qPrintable(announcer.last()));
   // The help names the key.
   QFile help(ZEMRIK_HELP_SOURCE);
   QVERIFY(help.open(QIODevice::ReadOnly));
-  QVERIFY(QString::fromUtf8(help.readAll()).contains("<tr><td>I</td><td>"));
+  QVERIFY(QString::fromUtf8(help.readAll()).contains("<li><b>I</b>: "));
 }
 
 namespace {
@@ -1081,11 +1136,8 @@ void KeyboardTest::toolbarWindowsAndNamesByKeys() {
 
 void KeyboardTest::helpLinksForAScreenReader() {
   Harness h;
-  QTemporaryDir helpDir;
-  QVERIFY(QFile::copy(ZEMRIK_HELP_SOURCE, helpDir.filePath("zemrik.hlp")));
-  const QString oldCurrent = QDir::currentPath();
-  QDir::setCurrent(helpDir.path());
-  const auto restore = qScopeGuard([&oldCurrent] { QDir::setCurrent(oldCurrent); });
+  HelpFileHere helpFile;
+  QVERIFY(helpFile.ready);
   // The links as the file writes them, in order: their targets and texts.
   QFile file(ZEMRIK_HELP_SOURCE);
   QVERIFY(file.open(QIODevice::ReadOnly));
@@ -1183,11 +1235,11 @@ void KeyboardTest::keyMapFitsSerbianLayoutsAndTheHelpFile() {
   QFile help(ZEMRIK_HELP_SOURCE);
   QVERIFY(help.open(QIODevice::ReadOnly));
   const QString text = QString::fromUtf8(help.readAll());
-  // The key list: the first column of the section's table.
+  // The key list: the keys each item of the section's list begins with.
   const qsizetype section = text.indexOf(QStringLiteral("<a name=\"tastatura\">"));
   QVERIFY(section > 0);
   QString keys;
-  const QRegularExpression firstCell(QStringLiteral("<tr><td>([^<]*)</td>"));
+  const QRegularExpression firstCell(QStringLiteral("<li><b>([^<]*)</b>: "));
   for (const QRegularExpressionMatch& m :
        firstCell.globalMatch(text.mid(section, text.indexOf(QStringLiteral("<h2>"), section) - section))) {
     keys += m.captured(1) + QLatin1Char('\n');
@@ -1216,6 +1268,507 @@ void KeyboardTest::keyMapFitsSerbianLayoutsAndTheHelpFile() {
   QCOMPARE(CommandForKey(QKeyEvent(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier)), KeyCommand::Confirm);
   QCOMPARE(CommandForKey(QKeyEvent(QEvent::KeyPress, Qt::Key_P, Qt::ControlModifier)), KeyCommand::None);
   QCOMPARE(CommandForKey(QKeyEvent(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier)), KeyCommand::None);
+}
+
+namespace {
+
+// The screen reader's side of Qt's accessibility switched on for a test,
+// with every event it would be sent kept for the test to read.
+class ListeningReader {
+ public:
+  ListeningReader() {
+    Events().clear();
+    QAccessible::installUpdateHandler(&Keep);
+    QAccessible::setActive(true);
+  }
+  ~ListeningReader() {
+    QAccessible::setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
+  }
+  struct Event {
+    QObject* object;
+    QAccessible::Event type;
+  };
+  static QList<Event>& Events() {
+    static QList<Event> events;
+    return events;
+  }
+  static bool Sent(QObject* object, QAccessible::Event type) {
+    for (const Event& e : Events()) {
+      if (e.object == object && e.type == type) return true;
+    }
+    return false;
+  }
+
+ private:
+  static void Keep(QAccessibleEvent* event) { Events().append({event->object(), event->type()}); }
+};
+
+// A key of the keypad, as the X server sends it with Num Lock off.
+void PressKeypad(int key) {
+  QWidget* target = QApplication::focusWidget();
+  if (!target) target = QApplication::activeWindow();
+  QKeyEvent press(QEvent::KeyPress, key, Qt::KeypadModifier, key == Qt::Key_Enter ? "\r" : "");
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::KeypadModifier, key == Qt::Key_Enter ? "\r" : "");
+  QApplication::sendEvent(target, &press);
+  QApplication::sendEvent(target, &release);
+}
+
+int CardsInHand(Harness& h) {
+  int n = 0;
+  for (int k = 1; k <= kHandSize; ++k) n += h.model().hand(Side::Covek, k).inPlay() ? 1 : 0;
+  return n;
+}
+
+}  // namespace
+
+void KeyboardTest::keypadIsTheScreenReadersWhileOneListens() {
+  Harness h;
+  KnownDeal(h);
+  TableWindow* t = h.table();
+  QVERIFY(MakeActive(t));
+  QVERIFY(TabTo(t->humanSlot(1)));
+  const Announcer& announcer = Access(h).announcer();
+  {
+    ListeningReader reader;
+    // Orca's "where am I", pressed twice for more: no card is played, the
+    // keypad's arrows move nothing; the keypad's digits are the player's.
+    PressKeypad(Qt::Key_Enter);
+    PressKeypad(Qt::Key_Enter);
+    PressKeypad(Qt::Key_Right);
+    QCOMPARE(CardsInHand(h), 6);
+    QCOMPARE(Focus(), t->humanSlot(1));
+    QVERIFY(!h.engine().machinePending());
+    PressKeypad(Qt::Key_1);
+    QVERIFY(h.model().slot(1).marked);
+    PressKeypad(Qt::Key_1);
+    // Asked for by N, the keypad is the game's.
+    QVERIFY(Press(Qt::Key_N));
+    QCOMPARE(announcer.last(), QString("Numericka tastatura sada igra."));
+    QVERIFY(Access(h).keypadForGame());
+    PressKeypad(Qt::Key_Enter);
+    QCOMPARE(CardsInHand(h), 5);
+    QVERIFY(Press(Qt::Key_N));
+    QCOMPARE(announcer.last(), QString("Numericka tastatura je sada citaca ekrana."));
+  }
+  // Without a screen reader the keypad Enter is Enter.
+  QTRY_VERIFY_WITH_TIMEOUT(h.model().CurrentTurn == Side::Covek && !h.engine().machinePending(), 5000);
+  QVERIFY(MakeActive(t));
+  QVERIFY(TabTo(t->humanSlot(3)));
+  PressKeypad(Qt::Key_Enter);
+  QCOMPARE(CardsInHand(h), 4);
+}
+
+void KeyboardTest::handAndTableInOneKeyEach() {
+  Harness h;
+  KnownDeal(h);
+  TableWindow* t = h.table();
+  QVERIFY(MakeActive(t));
+  const Announcer& announcer = Access(h).announcer();
+  QVERIFY(Press(Qt::Key_R));
+  QCOMPARE(announcer.last(), QString("Ruka, 6 karata: osmica karo, devetka karo, sestica karo, sedmica karo, "
+                                     "desetka karo, zandar karo."));
+  // The table in Tab order, top row then bottom row, numbered.
+  QVERIFY(Press(Qt::Key_T));
+  QCOMPARE(announcer.last(), QString("Sto, 4 karte. 1 petica herc. 2 trojka pik. 3 dama karo. 4 kralj tref."));
+  QCOMPARE(Access(h).tableKeys().numberedTableSlots(), (std::vector<int>{1, 2, 4, 3}));
+  // The digits select by those numbers, and say what they did.
+  QVERIFY(Press(Qt::Key_1));
+  QVERIFY(h.model().slot(1).marked);
+  QCOMPARE(announcer.last(), QString("petica herc izabrana."));
+  QVERIFY(Press(Qt::Key_3));
+  QVERIFY(h.model().slot(4).marked);
+  QVERIFY(Press(Qt::Key_3));
+  QVERIFY(!h.model().slot(4).marked);
+  QCOMPARE(announcer.last(), QString("dama karo nije izabrana."));
+  QVERIFY(Press(Qt::Key_9));
+  QCOMPARE(announcer.last(), QString("Na stolu nema karte 9."));
+  // Selected and hinted cards are said as such; Cyrillic letters too.
+  QVERIFY(TabTo(t->humanSlot(1)));
+  QVERIFY(Press(Qt::Key_S));
+  QVERIFY(Press(0x0422));
+  QCOMPARE(announcer.last(), QString("Sto, 4 karte. 1 petica herc, izabrana, savet. 2 trojka pik, savet. "
+                                     "3 dama karo. 4 kralj tref."));
+  // A move by ear: 2, then Enter on the focused eight takes five and three.
+  QVERIFY(Press(Qt::Key_2));
+  QVERIFY(Press(Qt::Key_Return));
+  QCOMPARE(h.model().pile.count(), 3);
+  QVERIFY(Press(0x0420));
+  QVERIFY2(announcer.history().last().startsWith("Ruka, 5 karata: devetka karo,") ||
+               announcer.history().last().startsWith("Masina"),
+           qPrintable(announcer.last()));
+  // Key I's answer and the help name both keys.
+  QVERIFY(Access(h).announcer().whereTheGameStands().endsWith("Ruku kaze R, sto T."));
+  QFile help(ZEMRIK_HELP_SOURCE);
+  QVERIFY(help.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(help.readAll());
+  for (const char* line : {"<li><b>R</b>: ", "<li><b>T</b>: ", "<li><b>1 do 9</b>: ", "<li><b>N</b>: "}) {
+    QVERIFY2(text.contains(QString::fromLatin1(line)), line);
+  }
+}
+
+namespace {
+
+enum class Moment { OneCardLeft, MachineToMove, BetweenDeals, GameOver };
+
+}  // namespace
+
+void KeyboardTest::everyKeyOfTheTableIsAnswered_data() {
+  QTest::addColumn<int>("moment");
+  QTest::newRow("one card left, an empty table") << static_cast<int>(Moment::OneCardLeft);
+  QTest::newRow("the machine to move") << static_cast<int>(Moment::MachineToMove);
+  QTest::newRow("between deals") << static_cast<int>(Moment::BetweenDeals);
+  QTest::newRow("after the game's end") << static_cast<int>(Moment::GameOver);
+}
+
+void KeyboardTest::everyKeyOfTheTableIsAnswered() {
+  QFETCH(int, moment);
+  Harness h;
+  KnownDeal(h);
+  TableWindow* t = h.table();
+  TableModel& m = h.model();
+  // The moment, set up on the table of the known deal.
+  for (int k = 2; k <= 6; ++k) m.ParkHandSlot(Side::Covek, k);
+  for (int k = 1; k <= 4; ++k) {
+    m.slot(k).card = 0;
+    m.slot(k).marked = false;
+  }
+  switch (static_cast<Moment>(moment)) {
+    case Moment::OneCardLeft:
+      break;
+    case Moment::MachineToMove:
+      m.CurrentTurn = Side::Machina;
+      break;
+    case Moment::BetweenDeals:
+      m.ParkHandSlot(Side::Covek, 1);
+      for (int k = 1; k <= 6; ++k) m.ParkHandSlot(Side::Machina, k);
+      m.DealAllowed = true;
+      m.DealNumber = 2;
+      break;
+    case Moment::GameOver:
+      h.engine().mutableSheet().AddToTotal(Side::Machina, 101);
+      m.DealNumber = 4;
+      for (int k = 1; k <= 6; ++k) m.ParkHandSlot(Side::Machina, k);
+      QTest::mouseClick(t->humanSlot(1), Qt::LeftButton);
+      QVERIFY(h.engine().gameOver());
+      break;
+  }
+  h.d().session().notifyChanged();
+  const Position start = h.engine().position();
+  const Announcer& announcer = Access(h).announcer();
+  // F1's answer is the help window itself, which needs its file.
+  HelpFileHere helpFile;
+  QVERIFY(helpFile.ready);
+  for (const KeyBinding& b : KeyBindings()) {
+    // Window cycling is the reader's own to say, as a window comes up.
+    if (b.command == KeyCommand::NextWindow || b.command == KeyCommand::PreviousWindow) continue;
+    h.engine().Restore(start);
+    h.d().session().notifyChanged();
+    QVERIFY(MakeActive(t));
+    QWidget* before = Focus();
+    const qsizetype said = announcer.history().size();
+    QVERIFY(Press(b.key, b.modifiers));
+    // A window that comes up is said by the reader as it comes.
+    QWidget* help = ShownHelpWindow();
+    const bool answered = announcer.history().size() > said || Focus() != before || help;
+    QVERIFY2(answered, qPrintable(QString("%1 (%2) said nothing").arg(QString::number(b.key, 16), b.label)));
+    if (help) help->close();
+  }
+  // What the reported silences say now.
+  h.engine().Restore(start);
+  h.d().session().notifyChanged();
+  QVERIFY(MakeActive(t));
+  switch (static_cast<Moment>(moment)) {
+    case Moment::OneCardLeft:
+      QVERIFY(Press(Qt::Key_Tab));
+      QCOMPARE(announcer.last(), QString("Dalje nema nista, fokus ostaje na: osmica karo."));
+      QVERIFY(Press(Qt::Key_Left));
+      QCOMPARE(announcer.last(), QString("Dalje nema nista, fokus ostaje na: osmica karo."));
+      QVERIFY(Press(Qt::Key_Escape));
+      QCOMPARE(announcer.last(), QString("Nema izabranih karata."));
+      break;
+    case Moment::MachineToMove:
+      QVERIFY(Press(Qt::Key_Return));
+      QCOMPARE(announcer.last(), QString("Na potezu je Masina."));
+      QCOMPARE(CardsInHand(h), 1);
+      break;
+    case Moment::BetweenDeals:
+      QVERIFY(Press(Qt::Key_Tab));
+      QCOMPARE(Focus(), t->findChild<QWidget*>("Label1"));
+      QVERIFY(Press(Qt::Key_S));
+      QCOMPARE(announcer.last(), QString("Ruke su prazne, P deli."));
+      break;
+    case Moment::GameOver:
+      QVERIFY(Press(Qt::Key_P));
+      QCOMPARE(announcer.last(), QString("Igra je zavrsena. Novu igru pocinje Nova Igra."));
+      break;
+  }
+}
+
+void KeyboardTest::dialogsAnswerTheirKeys() {
+  Harness h;
+  // The keeper gives the toolbar its menu.
+  QTemporaryDir data;
+  h.d().keepGameIn(data.path());
+  ListeningReader reader;
+  KnownDeal(h);
+  const Announcer& announcer = Access(h).announcer();
+  // Esc clears a selection and says so.
+  QVERIFY(MakeActive(h.table()));
+  QVERIFY(Press(Qt::Key_1));
+  QVERIFY(Press(Qt::Key_Escape));
+  QVERIFY(!h.model().slot(1).marked);
+  QCOMPARE(announcer.last(), QString("Izbor ponisten."));
+
+  // The card backs say what they show and which is on the table; the
+  // choice OK took is said when the dialog has gone.
+  BackDialog* b = h.d().backDialog();
+  ToolbarWindow* toolbar = h.toolbar();
+  QTRY_VERIFY(h.engine().cardBack() != 0);
+  QStringList names;
+  FromToolbar(toolbar, toolbar->button(4), b, [b, &names] {
+    for (int k = 1; k <= BackDialog::kPlaces; ++k) names << CurrentAccessInfo(b->back(k)).name;
+    QCOMPARE(Focus(), b->back(8));
+    QVERIFY(Press(Qt::Key_Left));
+    QVERIFY(Press(Qt::Key_Return));
+  });
+  QCOMPARE(names.at(7), QString("Poledjina 8: klasicna sara, teget boja, u upotrebi"));
+  QCOMPARE(names.at(0), QString("Poledjina 1: pariski ornament, crvena boja"));
+  QCOMPARE(names.filter("u upotrebi").size(), 1);
+  QCOMPARE(h.engine().cardBack(), 7);
+  QTRY_COMPARE(announcer.last(), QString("Poledjina na stolu: cipka, ljubicasta boja."));
+
+  // Space on "Promeni spil": the new design is said at once, and is the
+  // focused picture's description.
+  NewGameDialog* d = h.d().newGameDialog();
+  FromToolbar(toolbar, toolbar->button(1), d, [d, &h] {
+    // Each radio button says where it stands in its group.
+    QCOMPARE(Iface(d->radio(1))->text(QAccessible::Description), QString("1 od 2"));
+    QCOMPARE(Iface(d->radio(4))->text(QAccessible::Description), QString("2 od 5"));
+    QVERIFY(TabTo(d->preview()));
+    QVERIFY(Press(Qt::Key_Space));
+    // Told at once, not at the next move of the game.
+    QCOMPARE(PublishedAccessInfo(d->preview()).description, QString("Spil 2"));
+    QCOMPARE(Iface(d->preview())->text(QAccessible::Description), QString("Spil 2"));
+    QCOMPARE(Access(h).announcer().last(), QString("Izabran Spil 2."));
+    QVERIFY(Press(Qt::Key_Escape));
+  });
+
+  // Shift+F10 on the toolbar opens its menu; where there is none, it says so.
+  QVERIFY(MakeActive(toolbar));
+  QVERIFY(TabTo(toolbar->button(1)));
+  QStringList menu;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&menu] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* shown = qobject_cast<QMenu*>(w);
+      if (!shown || !shown->isVisible()) continue;
+      for (QAction* a : shown->actions()) menu << a->text();
+      shown->close();
+    }
+  });
+  poll.start(50);
+  QVERIFY(Press(Qt::Key_F10, Qt::ShiftModifier));
+  QTRY_VERIFY(!menu.isEmpty());
+  poll.stop();
+  QVERIFY(menu.contains("Statistika"));
+  // The about box has no menu, and says so.
+  FromToolbar(toolbar, toolbar->button(2), h.d().aboutBox(), [&announcer] {
+    QVERIFY(Press(Qt::Key_Menu));
+    QCOMPARE(announcer.last(), QString("Ovaj prozor nema meni."));
+  });
+  // The exit confirmation refuses Esc aloud.
+  ExitDialog* x = h.d().exitDialog();
+  FromToolbar(toolbar, toolbar->button(5), x, [x, &announcer] {
+    QVERIFY(Press(Qt::Key_Escape));
+    QVERIFY(x->isVisible());
+    QCOMPARE(announcer.last(), QString("Izaberite DA ili NE."));
+    QVERIFY(TabTo(x->noButton()));
+    QVERIFY(Press(Qt::Key_Return));
+  });
+}
+
+namespace {
+
+// The texts of the notifications of the game as they show, in order: a
+// screen reader speaks each as it shows.
+class NotesShown : public QObject {
+ public:
+  NotesShown() { qApp->installEventFilter(this); }
+  ~NotesShown() override { qApp->removeEventFilter(this); }
+  QStringList texts;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    auto* note = qobject_cast<QWidget*>(object);
+    if (event->type() == QEvent::Show && note && note->objectName() == QLatin1String("najava")) {
+      texts << CurrentAccessInfo(note).name;
+    }
+    return false;
+  }
+};
+
+// The texts the announcer must have said for each event, worked out here
+// from the events and the card names alone.
+class ExpectedTexts : public GameObserver {
+ public:
+  QStringList texts;
+  static QString Names(std::vector<CardId> cards) {
+    QStringList names;
+    for (CardId c : cards) names << QString::fromStdString(CardNameSr(c));
+    return names.join(", ");
+  }
+  void OnDeal(const DealEvent& e) override { texts << QString("Deljenje %1.").arg(e.deal); }
+  void OnDealEnd(const DealEndEvent& e) override { texts << QString("Kraj deljenja %1.").arg(e.deal); }
+  void OnCaptureAnnounced(const CaptureAnnouncement& a) override {
+    texts << QString("Masina igra %1 i nosi: %2.").arg(QString::fromStdString(CardNameSr(a.card)), Names(a.taken));
+  }
+  void OnMove(const MoveEvent& m) override {
+    const bool human = m.side == Side::Covek;
+    std::vector<CardId> all = m.taken;
+    all.push_back(m.card);
+    switch (m.result) {
+      case MoveResult::Refused: texts << "Izbor odbijen"; break;
+      case MoveResult::LayDown: texts << (human ? "Spustili ste na sto" : "Masina spusta na sto"); break;
+      case MoveResult::Capture:
+        texts << QString(human ? "Odneli ste: %1." : "Masina odnela: %1.").arg(Names(all));
+        break;
+    }
+  }
+  void OnPassEnd(const PassEndEvent& e) override { texts << QString("Kraj kruga %1.").arg(e.pass); }
+  void OnGameOver(const GameOverEvent&) override { texts << "Kraj igre."; }
+};
+
+}  // namespace
+
+void KeyboardTest::machineMovesAreSaidInTheirOrder() {
+  Harness h(2024);
+  ExpectedTexts expected;
+  h.engine().AddObserver(&expected);
+  auto remove = qScopeGuard([&] { h.engine().RemoveObserver(&expected); });
+  // What a screen reader speaks: each notification as it shows, in the
+  // order they show.
+  NotesShown notes;
+  // Every text of the game, in the order given (the announcer keeps only
+  // the latest ones).
+  QStringList said;
+  QObject::connect(&Access(h).announcer(), &Announcer::said, &Access(h).announcer(),
+                   [&said](const QString& text) { said << text; });
+  h.newGame([](NewGameDialog* d) { d->radio(4)->setChecked(true); });
+  GameSession& session = h.d().session();
+  // A whole game, the machine's timers fired by hand, the human playing
+  // the hint of the first card that has one, or laying the first card.
+  for (int step = 0; step < 5000 && !h.engine().gameOver(); ++step) {
+    const TableModel& m = h.model();
+    QtTimers& timers = session.timers();
+    if (timers.isRunning(TimerId::Timer3)) {
+      session.act([](GameEngine& e) { e.Timer3Timer(); });
+    } else if (timers.isRunning(TimerId::Timer1)) {
+      session.act([](GameEngine& e) { e.Timer1Timer(); });
+    } else if (timers.isRunning(TimerId::Timer2)) {
+      session.act([](GameEngine& e) { e.Timer2Timer(); });
+    } else if (m.DealAllowed) {
+      session.deal();
+    } else if (m.CurrentTurn == Side::Covek) {
+      int play = 0;
+      std::optional<Hint> hint;
+      for (int k = 1; k <= kHandSize && !hint; ++k) {
+        if (!m.hand(Side::Covek, k).inPlay()) continue;
+        if (play == 0) play = k;
+        hint = HintCapture(m, k);
+        if (hint) play = k;
+      }
+      QVERIFY(play != 0);
+      if (hint) {
+        for (int slot : hint->tableSlots) session.toggleSelection(slot);
+      }
+      session.playHumanCard(play);
+    } else {
+      QFAIL("the game stands still");
+    }
+  }
+  QVERIFY(h.engine().gameOver());
+  QCOMPARE(notes.texts, said);
+  QCOMPARE(said.size(), expected.texts.size());
+  int captures = 0;
+  for (qsizetype i = 0; i < said.size(); ++i) {
+    QVERIFY2(said.at(i).startsWith(expected.texts.at(i)),
+             qPrintable(QString("%1: %2 / %3").arg(i).arg(said.at(i), expected.texts.at(i))));
+    // Each capture of the machine: its showing, then at once its taking.
+    if (said.at(i).startsWith("Masina odnela: ")) {
+      ++captures;
+      QVERIFY(i > 0);
+      QVERIFY2(said.at(i - 1).startsWith("Masina igra "), qPrintable(said.at(i - 1)));
+    }
+    if (said.at(i).startsWith("Masina igra ")) {
+      QVERIFY(i + 1 < said.size());
+      QVERIFY2(said.at(i + 1).startsWith("Masina odnela: "), qPrintable(said.at(i + 1)));
+    }
+  }
+  QVERIFY(captures >= 10);
+}
+
+void KeyboardTest::windowsReadAsATableReads() {
+  Harness h;
+  KnownDeal(h);
+  // The score sheet: a sweep reads where its tally marks are.
+  ScoreWindow* score = h.d().scoreWindow();
+  h.toolbar()->toggle(7)->click();
+  QVERIFY(!AccessChildren(score).contains(score->tallyMark(Side::Covek, 1)));
+  h.engine().mutableSheet().AddSweep(Side::Covek);
+  h.engine().mutableSheet().ShowSweepMarks();  // as at the end of a pass
+  h.d().session().notifyChanged();
+  QVERIFY(AccessChildren(score).contains(score->tallyMark(Side::Covek, 1)));
+  QCOMPARE(Iface(score->tallyMark(Side::Covek, 1))->text(QAccessible::Name), QString("Covek, ciscenja stola: 1"));
+  QVERIFY(!AccessChildren(score).contains(score->tallyMark(Side::Covek, 2)));
+  QVERIFY(score->tallyMark(Side::Covek, 1)->geometry().top() < score->totalLabel(Side::Covek)->geometry().top());
+
+  // The help: each key of the keys section on the line of its words.
+  HelpWindow help(nullptr);
+  QVERIFY(help.loadFile(ZEMRIK_HELP_SOURCE));
+  auto* browser = help.findChild<QTextBrowser*>("help_browser");
+  QStringList lines;
+  for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+    lines << block.text();
+  }
+  for (const KeyBinding& b : KeyBindings()) {
+    if (!*b.label || b.command == KeyCommand::NextWindow || b.command == KeyCommand::PreviousWindow) continue;
+    const QString key = QString::fromLatin1(b.label);
+    const bool onItsLine = std::any_of(lines.begin(), lines.end(), [&key](const QString& line) {
+      const qsizetype colon = line.indexOf(": ");
+      return colon > 0 && line.left(colon).contains(key) && line.size() > colon + 10;
+    });
+    QVERIFY2(onItsLine || TableCardNumber(b.command) != 0, qPrintable(key));
+  }
+  QVERIFY(lines.indexOf(QRegularExpression("^1 do 9: .+")) >= 0);
+}
+
+void KeyboardTest::contentsLinkTakesTheReadingToItsSection() {
+  Harness h;
+  HelpFileHere helpFile;
+  QVERIFY(helpFile.ready);
+  ToolbarWindow* toolbar = h.toolbar();
+  QVERIFY(MakeActive(toolbar));
+  QVERIFY(TabTo(toolbar->button(3)));
+  QVERIFY(Press(Qt::Key_Space));
+  QWidget* help = ShownHelpWindow();
+  QVERIFY(help);
+  QVERIFY(MakeActive(help));
+  auto* browser = help->findChild<QTextBrowser*>("help_browser");
+  // Tab to the contents' link "Igra tastaturom", Enter.
+  for (int i = 0; i < 20 && browser->textCursor().selectedText() != "Igra tastaturom"; ++i) {
+    QVERIFY(Press(Qt::Key_Tab));
+  }
+  QCOMPARE(browser->textCursor().selectedText(), QString("Igra tastaturom"));
+  QVERIFY(Press(Qt::Key_Return));
+  // The caret at the section's heading, the heading said, and Down reads on
+  // in the section.
+  QTRY_COMPARE(browser->textCursor().block().text().trimmed(), QString("Igra tastaturom"));
+  QCOMPARE(Access(h).announcer().last(), QString("Odeljak: Igra tastaturom."));
+  QVERIFY(!browser->textCursor().hasSelection());
+  QVERIFY(Press(Qt::Key_Down));
+  QVERIFY2(browser->textCursor().block().text().startsWith("Cela igra moze da se igra bez misa."),
+           qPrintable(browser->textCursor().block().text()));
 }
 
 void KeyboardTest::f1OpensTheHelpFromEveryWindow() {

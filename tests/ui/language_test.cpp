@@ -118,7 +118,7 @@ bool HasCyrillic(const QString& text) {
 // system's name) are taken out.
 QString LatinLeftInCyrillic(QString text) {
   static const QRegularExpression allowed(
-      QStringLiteral("\\b(OK|ALT|F4|F9|ESC|HTML|Linux|zemrik_sr\\.hlp)\\b|%\\d"));
+      QStringLiteral("\\b(OK|ALT|F4|F9|ESC|Enter|HTML|Linux|zemrik_sr\\.hlp)\\b|%\\d"));
   text.remove(allowed);
   QString latin;
   for (QChar c : text) {

@@ -95,6 +95,7 @@ void WmResumeTest::exitMidDealAndResume() {
   QTemporaryDir data;
   std::string saved;
   QStringList sheet;
+  QImage podeli;
   {
     Harness h(21);
     h.d().keepGameIn(data.path());
@@ -109,6 +110,9 @@ void WmResumeTest::exitMidDealAndResume() {
     QTest::mouseClick(h.table()->humanSlot(2), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowExposed(h.d().scoreWindow(), kWaitMs));
     Shoot("1-before-exit");
+    // "Podeli", greyed out until the hands are empty, as the player sees it
+    // after the keys have been on it at the table's activation.
+    podeli = h.table()->findChild<QWidget*>("Label1")->grab().toImage();
 
     // "Izlaz", then "DA" in the exit dialog once it is up.
     ExitDialog* exit = h.d().exitDialog();
@@ -143,6 +147,9 @@ void WmResumeTest::exitMidDealAndResume() {
   }
   QCOMPARE(now, sheet);
   QCOMPARE(now[0], QString("Pera"));
+  // "Podeli" as it was, to the pixel.
+  QTRY_VERIFY_WITH_TIMEOUT(h.table()->isActiveWindow(), kWaitMs);
+  QCOMPARE(h.table()->findChild<QWidget*>("Label1")->grab().toImage(), podeli);
   // The score sheet docked beside the table again.
   QTRY_VERIFY_WITH_TIMEOUT(FrameRect(w).left() == FrameRect(h.table()).right() + 1 + 2, kWaitMs);
   Shoot("3-resumed");

@@ -16,6 +16,23 @@ namespace zemrik {
 
 namespace {
 
+// Follows the bridge's reports: QAccessible::isActive() asks the platform,
+// which a bridge that is switched on or off tells through setActive.
+class ActivationWatch : public QAccessible::ActivationObserver {
+ public:
+  ActivationWatch() : m_active(QAccessible::isActive()) { QAccessible::installActivationObserver(this); }
+  void accessibilityActiveChanged(bool active) override { m_active = active; }
+  bool active() const { return m_active; }
+
+ private:
+  bool m_active;
+};
+
+ActivationWatch& Watch() {
+  static ActivationWatch* watch = new ActivationWatch;
+  return *watch;
+}
+
 struct Entry {
   Describer describe;
   Activator activate;
@@ -152,6 +169,7 @@ void Reinterface(QWidget* w) {
 Entry& Enter(QWidget* w) {
   static const bool installed = [] {
     QAccessible::installFactory(Factory);
+    Watch();
     return true;
   }();
   (void)installed;
@@ -173,7 +191,7 @@ void Send(QWidget* w, QAccessible::Event type) {
 // the new one added, and a screen reader asks the new one for its states
 // and children instead of trusting what it learnt of the old.
 void Renew(QWidget* window) {
-  if (!QAccessible::isActive()) return;
+  if (!ScreenReaderListens()) return;
   Send(window, QAccessible::ObjectDestroyed);
   QList<QWidget*> widgets = window->findChildren<QWidget*>();
   widgets.prepend(window);
@@ -197,6 +215,8 @@ class ShowWatcher : public QObject {
 };
 
 }  // namespace
+
+bool ScreenReaderListens() { return Watch().active() || QAccessible::isActive(); }
 
 void Describe(QWidget* widget, Describer describe, Activator activate) {
   Entry& e = Enter(widget);
@@ -250,15 +270,28 @@ bool HasActivator(const QWidget* widget) {
 bool Activate(QWidget* widget) {
   const Entry* e = Find(widget);
   if (!e || !e->activate || !widget->isEnabled()) return false;
+  // What a screen reader was told of it before, if nothing yet: so that
+  // the change below is told even when it is the first since a screen
+  // reader came.
+  if (!e->published && e->describe && ScreenReaderListens()) MarkPublished(widget);
   // The action may end in a modal dialog or delete things; keep a copy.
   const Activator activate = e->activate;
   activate();
+  // What it changed is told at once: a screen reader speaks a new name or
+  // description of the focused widget, and would hear of it only at the
+  // next move of the game.
+  PublishAccessChanges();
   return true;
 }
 
 AccessInfo CurrentAccessInfo(const QWidget* widget) {
   const Entry* e = Find(widget);
   return e && e->describe ? e->describe() : AccessInfo{};
+}
+
+AccessInfo PublishedAccessInfo(const QWidget* widget) {
+  const Entry* e = Find(widget);
+  return e && e->published ? *e->published : AccessInfo{};
 }
 
 void MarkPublished(QWidget* widget) {
@@ -269,7 +302,7 @@ void MarkPublished(QWidget* widget) {
 }
 
 void PublishAccessChanges() {
-  if (!QAccessible::isActive()) return;
+  if (!ScreenReaderListens()) return;
   // Events may call back into the registry; walk a copy of the keys.
   const QList<const QWidget*> widgets = Registry().keys();
   for (const QWidget* key : widgets) {

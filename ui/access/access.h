@@ -60,6 +60,10 @@ bool Activate(QWidget* widget);
 // The description as a screen reader gets it now (for a widget described here).
 AccessInfo CurrentAccessInfo(const QWidget* widget);
 
+// What the last PublishAccessChanges (or MarkPublished) told a screen reader
+// of `widget`; empty before it was told anything.
+AccessInfo PublishedAccessInfo(const QWidget* widget);
+
 // The widget's owner has just sent the events of its latest change itself;
 // PublishAccessChanges is not to send them again.
 void MarkPublished(QWidget* widget);
@@ -71,6 +75,10 @@ void MarkPublished(QWidget* widget);
 // the window and every widget in it are handed to the screen reader as new
 // objects, which it asks about afresh.
 void RenewWhenShown(QWidget* window);
+
+// Whether assistive technology listens now: what the platform's bridge last
+// reported through QAccessible::setActive.
+bool ScreenReaderListens();
 
 // Sends the accessibility events for every widget described here whose
 // name, states or presence in the tree changed since the last call. Does

@@ -44,7 +44,11 @@ Announcer::Announcer(const GameSession& session, QWidget* board) : m_session(ses
   }
 }
 
-QString Announcer::name(Side side) const { return ShownName(m_session.engine().sheet().Name(side)); }
+QString Announcer::name(Side side) const {
+  const std::string shown = m_session.engine().sheet().Name(side);
+  if (!QString::fromStdString(shown).trimmed().isEmpty()) return ShownName(shown);
+  return ShownName(side == Side::Covek ? "Covek" : "Masina");
+}
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_board && event->type() == QEvent::LanguageChange) {
@@ -55,12 +59,17 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QList<QWidget*> Announcer::notes() const {
-  return m_board->findChildren<QWidget*>(QStringLiteral("najava"), Qt::FindDirectChildrenOnly);
+  QList<QWidget*> alive;
+  for (const QPointer<QWidget>& note : m_notes) {
+    if (note) alive << note;
+  }
+  return alive;
 }
 
 void Announcer::say(const QString& text, Urgency urgency) {
   m_last = text;
   m_history << text;
+  if (m_history.size() > kKeptTexts) m_history.removeFirst();
   if (m_log.isOpen()) {
     m_log.write(text.toUtf8() + '\n');
     m_log.flush();
@@ -84,8 +93,10 @@ void Announcer::notify(const QString& text) {
   // time, and a few idle widgets cost nothing.
   QList<QWidget*> alive = notes();
   for (qsizetype i = 0; i + kMostNotes <= alive.size(); ++i) delete alive.at(i);
+  m_notes.removeAll(nullptr);
 
-  auto* note = new QWidget(m_board);
+  QWidget* host = m_board->isVisible() || !m_spareHost ? m_board : m_spareHost;
+  auto* note = new QWidget(host);
   note->setObjectName(QStringLiteral("najava"));
   note->setGeometry(0, 0, 1, 1);
   note->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -93,6 +104,7 @@ void Announcer::notify(const QString& text) {
   MarkPublished(note);
   // Showing it is the event a screen reader speaks.
   note->show();
+  m_notes << note;
   QTimer::singleShot(kNoteLifeMs, note, [note] { delete note; });
 }
 
@@ -121,6 +133,16 @@ QString Announcer::whereTheGameStands() const {
     text += tr(" Ruke su prazne, P deli.");
   } else {
     text += tr(" Na potezu: %1.").arg(name(m.CurrentTurn.value_or(Side::Covek)));
+    // A capture shown and not yet taken: said again, so that its taking
+    // that follows is heard as the end of this move, not as one alone.
+    const HandSlot& shown = m.hand(Side::Machina, m.MachinePlayedSlot);
+    std::vector<CardId> taken;
+    for (int k = 1; k <= kMaxTableSlots; ++k) {
+      if (m.slot(k).card != 0 && m.slot(k).marked) taken.push_back(m.CardAt(m.slot(k)).CardId);
+    }
+    if (m.CurrentTurn == Side::Machina && shown.inPlay() && shown.faceUp && !taken.empty()) {
+      text += tr(" Masina igra %1 i nosi: %2.").arg(SpokenName(m.CardAt(shown).CardId), Cards(taken));
+    }
   }
   text += tr(" Karte u ruci: %1 %2, %3 %4.")
               .arg(name(Side::Covek))
@@ -133,6 +155,7 @@ QString Announcer::whereTheGameStands() const {
               .arg(sheet.Total(Side::Covek))
               .arg(name(Side::Machina))
               .arg(sheet.Total(Side::Machina));
+  text += tr(" Ruku kaze R, sto T.");
   return text;
 }
 

@@ -23,6 +23,7 @@
 
 #include <QFile>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 #include "play/events.h"
@@ -43,13 +44,21 @@ class Announcer : public QObject, public GameObserver {
   Announcer(const GameSession& session, QWidget* board);
 
   void say(const QString& text, Urgency urgency = Urgency::Polite);
+  // Where the notifications go while the table window is hidden (before
+  // the first game): a window that is always on screen. A notification in a
+  // hidden window never shows, and so is never spoken.
+  void setSpareHost(QWidget* host) { m_spareHost = host; }
   void sayHint(CardId card, const Hint* hint);
-  // Deal and pass, whose turn it is, the cards in the hands, the totals.
+  // Deal and pass, whose turn it is, a capture the machine has announced,
+  // the cards in the hands, the totals, and the keys that tell more.
   void sayWhereTheGameStands();
   QString whereTheGameStands() const;
 
   QWidget* board() const { return m_board; }
-  // The last text, and every text so far in the order given.
+  // The last text, and the latest texts in the order given: at most
+  // kKeptTexts of them, so that a long game does not keep every word it
+  // ever said.
+  static constexpr qsizetype kKeptTexts = 100;
   const QString& last() const { return m_last; }
   const QStringList& history() const { return m_history; }
   // The notification objects still alive, oldest first (before Qt 6.8).
@@ -72,11 +81,15 @@ class Announcer : public QObject, public GameObserver {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The side's name on the score sheet, or "Covek" and "Masina" while it
+  // is blank: a text never says "Na potezu: ." to a listener.
   QString name(Side side) const;
   void notify(const QString& text);
 
   const GameSession& m_session;
   QWidget* m_board;
+  QWidget* m_spareHost = nullptr;
+  QList<QPointer<QWidget>> m_notes;  // oldest first
   QString m_last;
   QStringList m_history;
   Totals m_passStart{};

@@ -1,6 +1,8 @@
 #include "ui/access/keyboard_access.h"
 
 #include <QAbstractButton>
+#include <QMenu>
+#include <QTimer>
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include "ui/access/access.h"
 #include "ui/base/game_texts.h"
 #include "ui/access/announcer.h"
+#include "ui/art/deck_catalogue.h"
 #include "ui/windows/back_dialog.h"
 #include "ui/game/game_session.h"
 #include "ui/windows/dialogs.h"
@@ -34,6 +37,10 @@ namespace zemrik {
 
 namespace {
 
+// Orca has said the window and the focus within this after they came.
+constexpr int kAfterFocusWordsMs = 300;
+// A window manager activates a window shown in far less.
+constexpr int kTableActiveWithinMs = 1000;
 
 // A painted button: reachable by Tab, pressed by Space or Enter, a button to
 // a screen reader. Its default action is the mouse click it stands for.
@@ -138,6 +145,7 @@ KeyboardAccess::KeyboardAccess(GameSession& session, const AccessWindows& window
   // A status object for screen readers; it paints nothing.
   board->setGeometry(0, 0, 1, 1);
   m_announcer = std::make_unique<Announcer>(m_session, board);
+  m_announcer->setSpareHost(m_windows.toolbar);
   m_session.mutableEngine().AddObserver(m_announcer.get());
   m_table = new TableKeys(m_session, *table, *m_announcer);
 
@@ -191,7 +199,12 @@ void KeyboardAccess::setUpDialogs() {
         return AccessInfo{QAccessible::Button, tr("Promeni spil"),
                           game->radio(7)->isChecked() ? tr("Spil 1") : tr("Spil 2")};
       },
-      [preview] { emit preview->clicked(); });
+      [this, game, preview] {
+        emit preview->clicked();
+        // Said, not only described: Orca 43 fails on a new description
+        // that a Qt application sends, and says nothing.
+        m_announcer->say(tr("Izabran %1.").arg(game->radio(7)->isChecked() ? tr("Spil 1") : tr("Spil 2")));
+      });
   // The design's own radio buttons lie below the client area, out of reach.
   for (int n : {7, 8}) game->radio(n)->setFocusPolicy(Qt::NoFocus);
   HideAlways(game->findChild<QWidget*>("GroupBox3"));
@@ -208,14 +221,19 @@ void KeyboardAccess::setUpDialogs() {
   }
 
   BackDialog* back = m_windows.backDialog;
+  const GameEngine& engine = m_session.engine();
   for (int k = 1; k <= BackDialog::kPlaces; ++k) {
     ClickLabel* picture = back->back(k);
     picture->setFocusPolicy(Qt::TabFocus);
     Describe(
         picture,
-        [back, k] {
-          return AccessInfo{QAccessible::CheckBox, tr("Poledjina %1").arg(k), QString(), true,
-                            back->marked() == k};
+        [back, k, &engine] {
+          // What it shows, and whether the table shows it now; checked is
+          // the yellow frame, the choice OK will take.
+          const int number = back->backNumber(k);
+          QString name = tr("Poledjina %1: %2").arg(k).arg(DeckCatalogue::backDescription(number));
+          if (engine.cardBack() == number) name += tr(", u upotrebi");
+          return AccessInfo{QAccessible::CheckBox, name, QString(), true, back->marked() == k};
         },
         [back, k] {
           back->ImageMouseDown(k);
@@ -225,12 +243,41 @@ void KeyboardAccess::setUpDialogs() {
     HideAlways(back->spare(k));
   }
 
+  // The choice OK took, said once the dialog is gone.
+  connect(back, &QDialog::finished, this, [this](int) {
+    const int now = m_session.engine().cardBack();
+    QTimer::singleShot(0, this, [this, now] {
+      m_announcer->say(tr("Poledjina na stolu: %1.").arg(DeckCatalogue::backDescription(now)));
+    });
+  });
+
+  // The groups as they are made: the focus policy of their buttons changes
+  // as the focus moves among them.
+  QList<QWidget*> groups;
+  for (QRadioButton* r : game->findChildren<QRadioButton*>()) {
+    if ((r->focusPolicy() & Qt::TabFocus) && !groups.contains(r->parentWidget())) groups << r->parentWidget();
+  }
+  for (QWidget* group : groups) {
+    QList<QRadioButton*> members;
+    for (QRadioButton* r : group->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (r->focusPolicy() & Qt::TabFocus) members << r;
+    }
+    m_radioGroups << members;
+  }
+
   nameFields();
 }
 
 void KeyboardAccess::nameFields() {
   m_windows.newGameDialog->trackBar()->setAccessibleName(tr("Brzina igre"));
   m_windows.nameDialog->edit()->setAccessibleName(tr("Ime igraca"));
+  // Each radio button says where it stands in its group ("2 od 4"), as the
+  // group box around it shows to the eye.
+  for (const QList<QRadioButton*>& members : m_radioGroups) {
+    for (qsizetype i = 0; i < members.size(); ++i) {
+      members.at(i)->setAccessibleDescription(tr("%1 od %2").arg(i + 1).arg(members.size()));
+    }
+  }
 }
 
 void KeyboardAccess::setUpScoreSheet() {
@@ -269,10 +316,19 @@ void KeyboardAccess::setUpScoreSheet() {
                         sweeps > 0 ? tr("ciscenja stola: %1").arg(sweeps) : QString()};
     });
     HideWhen(total, [&engine, side] { return !engine.sheet().TotalCell(side).has_value(); });
-    // The sweep count is shown only as tally marks, which the total's
-    // description tells.
+    // The sweep count is shown only as tally marks. The first mark reads
+    // them all, where the eye finds them, so that a review line by line
+    // meets them beside the rows they add to.
     HideAlways(score->findChild<QWidget*>(side == Side::Covek ? "Label12" : "Label22"));
-    for (int n = 1; n <= ScoreSheet::kTallyMarks; ++n) HideAlways(score->tallyMark(side, n));
+    Describe(score->tallyMark(side, 1), [&engine, side] {
+      // As many as are drawn; past the last place for a mark, all of them.
+      const ScoreSheet& sheet = engine.sheet();
+      const int shown = sheet.MarksShown(side);
+      const int count = shown < ScoreSheet::kTallyMarks ? shown : sheet.SweepCount(side).value_or(shown);
+      return AccessInfo{QAccessible::StaticText,
+                        tr("%1, ciscenja stola: %2").arg(ShownName(sheet.Name(side))).arg(count)};
+    });
+    for (int n = 2; n <= ScoreSheet::kTallyMarks; ++n) HideAlways(score->tallyMark(side, n));
   }
   HideDecoration(score);
   RenewWhenShown(score);
@@ -335,10 +391,19 @@ bool KeyboardAccess::ours(const QWidget* window) const {
 
 bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
+    case QEvent::KeyRelease:
+      if (leftToScreenReader(*static_cast<QKeyEvent*>(event))) return true;
+      break;
     case QEvent::KeyPress: {
       m_frame->keyboardUsed();
       if (!watched->isWidgetType()) break;
       auto* key = static_cast<QKeyEvent*>(event);
+      // Qt's bridge waits only a tenth of a second for a screen reader to
+      // say whether a key was its command; a reader busy speaking answers
+      // later, and Qt then hands the key to the game all the same (and
+      // logs "QSpiApplication::keyEventError NoReply"). A second keypad
+      // Enter, Orca's detailed "where am I", would play the focused card.
+      if (leftToScreenReader(*key)) return true;
       const KeyCommand command = CommandForKey(*key);
       if (command == KeyCommand::None) break;
       if ((command == KeyCommand::NextControl || command == KeyCommand::PreviousControl) &&
@@ -364,7 +429,7 @@ bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event) {
       // described as it shows.
       if (watched->objectName() == QLatin1String("help_window")) {
         if (auto* browser = watched->findChild<QTextBrowser*>(QStringLiteral("help_browser"))) {
-          DescribeLinks(browser);
+          DescribeLinks(browser, [this](const QString& text) { m_announcer->say(text); });
         }
       }
       break;
@@ -382,6 +447,10 @@ bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return false;
+}
+
+bool KeyboardAccess::leftToScreenReader(const QKeyEvent& key) const {
+  return ScreenReaderListens() && !m_keypadForGame && ScreenReaderKeypadKey(key);
 }
 
 bool KeyboardAccess::handleKey(QWidget* target, KeyCommand command, const QKeyEvent& event) {
@@ -412,7 +481,17 @@ bool KeyboardAccess::handleKey(QWidget* target, KeyCommand command, const QKeyEv
   if (event.isAutoRepeat() && (command == KeyCommand::Press || command == KeyCommand::Confirm)) {
     return window == m_windows.table || (focus && HasActivator(focus));
   }
-  if (window == m_windows.table) return m_table->handle(command);
+  if (window == m_windows.table) {
+    if (command == KeyCommand::Keypad) {
+      m_keypadForGame = !m_keypadForGame;
+      m_announcer->say(m_keypadForGame ? tr("Numericka tastatura sada igra.")
+                                       : tr("Numericka tastatura je sada citaca ekrana."));
+      return true;
+    }
+    return m_table->handle(command);
+  }
+  // The letter of the hint is a letter elsewhere; the menu keys open menus.
+  if (command == KeyCommand::Hint && !event.text().isEmpty()) return false;
   return handleDialogKey(window, focus, command);
 }
 
@@ -461,12 +540,80 @@ bool KeyboardAccess::handleDialogKey(QWidget* window, QWidget* focus, KeyCommand
       if (!HasActivator(focus) && !qobject_cast<QAbstractButton*>(focus)) return false;
       if (QWidget* to = NearestInDirection(focus, Focusable(window), command)) {
         to->setFocus(Qt::TabFocusReason);
+      } else {
+        const AccessInfo info = CurrentAccessInfo(focus);
+        const QString name = info.name.isEmpty() ? focus->accessibleName() : info.name;
+        m_announcer->say(tr("Dalje nema nista, fokus ostaje na: %1.")
+                             .arg(name.isEmpty() ? static_cast<QAbstractButton*>(focus)->text() : name));
       }
       return true;
     }
+    case KeyCommand::Hint:
+      // The menu key and Shift+F10 open the window's menu, as anywhere on
+      // the desktop; a window without one says so.
+      if (qobject_cast<QLineEdit*>(focus)) return false;
+      openContextMenu(window, focus);
+      return true;
+    case KeyCommand::Cancel:
+      // These two end only by their own buttons.
+      if (window == m_windows.exitDialog) {
+        m_announcer->say(tr("Izaberite DA ili NE."));
+        return true;
+      }
+      if (window == m_windows.nameDialog) {
+        m_announcer->say(tr("Upisite ime i pritisnite Enter."));
+        return true;
+      }
+      return false;
     default:
       return false;
   }
+}
+
+void KeyboardAccess::openContextMenu(QWidget* window, QWidget* focus) {
+  // The nearest widget from the focus out that has a menu of actions: a
+  // dialog takes any context menu event as handled, menu or not.
+  QWidget* owner = focus ? focus : window;
+  while (owner && !(owner->contextMenuPolicy() == Qt::ActionsContextMenu && !owner->actions().isEmpty())) {
+    owner = owner->isWindow() ? nullptr : owner->parentWidget();
+  }
+  if (!owner) {
+    m_announcer->say(tr("Ovaj prozor nema meni."));
+    return;
+  }
+  // At the focus, its first item chosen, as a menu opened by a key is: a
+  // screen reader then says the menu and that item.
+  QWidget* at = focus ? focus : owner;
+  QMenu menu(owner);
+  menu.addActions(owner->actions());
+  menu.setActiveAction(menu.actions().constFirst());
+  menu.exec(at->mapToGlobal(at->rect().center()));
+}
+
+void KeyboardAccess::tellWhereAfterResume() {
+  // After the words a screen reader has for the window and the focus,
+  // which would cut the text off; without a window manager to activate the
+  // table, a moment after the resume all the same.
+  auto told = std::make_shared<bool>(false);
+  auto tell = [this, told] {
+    if (*told) return;
+    *told = true;
+    QTimer::singleShot(kAfterFocusWordsMs, this, [this] { m_announcer->sayWhereTheGameStands(); });
+  };
+  if (m_windows.table->isActiveWindow()) {
+    tell();
+    return;
+  }
+  auto once = std::make_shared<QMetaObject::Connection>();
+  *once = connect(qApp, &QApplication::focusChanged, this, [this, once, tell](QWidget*, QWidget* now) {
+    if (!now || now->window() != m_windows.table) return;
+    disconnect(*once);
+    tell();
+  });
+  QTimer::singleShot(kTableActiveWithinMs, this, [once, tell] {
+    disconnect(*once);
+    tell();
+  });
 }
 
 bool KeyboardAccess::tabPastUnchosenRadios(QWidget* target, QEvent* event) {
@@ -539,7 +686,10 @@ void KeyboardAccess::cycleWindows(QWidget* from, bool forward) {
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (w->objectName() == "help_window" && w->isVisible()) windows << w;
   }
-  if (windows.size() < 2) return;
+  if (windows.size() < 2) {
+    m_announcer->say(tr("Drugi prozor igre nije otvoren."));
+    return;
+  }
   const qsizetype n = windows.size();
   const qsizetype at = windows.indexOf(from);
   const qsizetype to = at < 0 ? 0 : (at + (forward ? 1 : n - 1)) % n;

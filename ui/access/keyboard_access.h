@@ -58,6 +58,16 @@ class KeyboardAccess : public QObject {
   // session's changed(), after the windows.
   void refresh();
 
+  // A game brought back from the saved one: once the table window is up
+  // and a screen reader has said where the focus is, says where the game
+  // stands.
+  void tellWhereAfterResume();
+
+  // The keypad's keys that a screen reader takes as its own (the keypad
+  // Enter is Orca's "where am I") reach the game only while a screen reader
+  // listens and the player has given them to the game by N.
+  bool keypadForGame() const { return m_keypadForGame; }
+
   Announcer& announcer() { return *m_announcer; }
   TableKeys& tableKeys() { return *m_table; }
   FocusFrameTracker& focusFrame() { return *m_frame; }
@@ -66,6 +76,7 @@ class KeyboardAccess : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool leftToScreenReader(const QKeyEvent& key) const;
   bool handleKey(QWidget* target, KeyCommand command, const QKeyEvent& event);
   bool handleDialogKey(QWidget* window, QWidget* focus, KeyCommand command);
   void cycleWindows(QWidget* from, bool forward);
@@ -75,11 +86,14 @@ class KeyboardAccess : public QObject {
   bool ours(const QWidget* window) const;
   void setUpToolbar();
   void setUpDialogs();
-  // The accessible names of the fields that have no label of their own.
+  // The accessible names of the fields that have no label of their own, and
+  // each radio button's place in its group; again at a change of language.
   void nameFields();
   void setUpScoreSheet();
   void setUpPiles();
   void describePileOverflow();
+  void openContextMenu(QWidget* window, QWidget* focus);
+  void sayBackChosen(int before);
 
   GameSession& m_session;
   AccessWindows m_windows;
@@ -89,6 +103,9 @@ class KeyboardAccess : public QObject {
   TableKeys* m_table = nullptr;  // a child of the table window
   int m_describedOverflow = 0;
   bool m_inTab = false;  // a Tab sent on by tabPastUnchosenRadios
+  bool m_keypadForGame = false;
+  // The new-game dialog's radio buttons the keyboard reaches, by group.
+  QList<QList<QRadioButton*>> m_radioGroups;
 };
 
 }  // namespace zemrik

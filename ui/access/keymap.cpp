@@ -9,12 +9,15 @@ namespace {
 constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
 constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
 
-// The Cyrillic letters on the keys of P, S, O and I of the Serbian layout; Qt
+// The Cyrillic letters on the keys of P, S, O, I, R, T and N of the Serbian layout; Qt
 // reports a letter key by its upper-case character.
 constexpr int kCyrillicPe = 0x041F;
 constexpr int kCyrillicEs = 0x0421;
 constexpr int kCyrillicO = 0x041E;
 constexpr int kCyrillicI = 0x0418;
+constexpr int kCyrillicEr = 0x0420;
+constexpr int kCyrillicTe = 0x0422;
+constexpr int kCyrillicEn = 0x041D;
 
 constexpr KeyBinding kBindings[] = {
     {Qt::Key_Tab, kNone, KeyCommand::NextControl, "Tab"},
@@ -46,12 +49,45 @@ constexpr KeyBinding kBindings[] = {
     {kCyrillicI, kNone, KeyCommand::Status, ""},
     {kCyrillicI, kShift, KeyCommand::Status, ""},
     {Qt::Key_Escape, kNone, KeyCommand::Cancel, "Esc"},
+    {Qt::Key_R, kNone, KeyCommand::Hand, "R"},
+    {Qt::Key_R, kShift, KeyCommand::Hand, ""},
+    {kCyrillicEr, kNone, KeyCommand::Hand, ""},
+    {kCyrillicEr, kShift, KeyCommand::Hand, ""},
+    {Qt::Key_T, kNone, KeyCommand::Table, "T"},
+    {Qt::Key_T, kShift, KeyCommand::Table, ""},
+    {kCyrillicTe, kNone, KeyCommand::Table, ""},
+    {kCyrillicTe, kShift, KeyCommand::Table, ""},
+    {Qt::Key_N, kNone, KeyCommand::Keypad, "N"},
+    {Qt::Key_N, kShift, KeyCommand::Keypad, ""},
+    {kCyrillicEn, kNone, KeyCommand::Keypad, ""},
+    {kCyrillicEn, kShift, KeyCommand::Keypad, ""},
+    {Qt::Key_1, kNone, KeyCommand::TableCard1, "1 do 9"},
+    {Qt::Key_2, kNone, KeyCommand::TableCard2, ""},
+    {Qt::Key_3, kNone, KeyCommand::TableCard3, ""},
+    {Qt::Key_4, kNone, KeyCommand::TableCard4, ""},
+    {Qt::Key_5, kNone, KeyCommand::TableCard5, ""},
+    {Qt::Key_6, kNone, KeyCommand::TableCard6, ""},
+    {Qt::Key_7, kNone, KeyCommand::TableCard7, ""},
+    {Qt::Key_8, kNone, KeyCommand::TableCard8, ""},
+    {Qt::Key_9, kNone, KeyCommand::TableCard9, ""},
     {Qt::Key_F6, kNone, KeyCommand::NextWindow, "F6"},
     {Qt::Key_F6, kShift, KeyCommand::PreviousWindow, "Shift+F6"},
     {Qt::Key_F1, kNone, KeyCommand::Help, "F1"},
 };
 
 }  // namespace
+
+int TableCardNumber(KeyCommand command) {
+  const int n = static_cast<int>(command) - static_cast<int>(KeyCommand::TableCard1) + 1;
+  return n >= 1 && n <= 9 ? n : 0;
+}
+
+bool ScreenReaderKeypadKey(const QKeyEvent& event) {
+  if (!(event.modifiers() & Qt::KeypadModifier)) return false;
+  const int key = event.key();
+  // Digits and the decimal sign type; the rest is the reader's.
+  return !((key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Period || key == Qt::Key_Comma);
+}
 
 std::span<const KeyBinding> KeyBindings() { return kBindings; }
 

@@ -1,5 +1,6 @@
 #include "ui/access/table_keys.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QLabel>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 
 #include "ui/access/access.h"
 #include "ui/access/announcer.h"
+#include "ui/base/game_texts.h"
 #include "ui/game/game_session.h"
 #include "ui/base/widgets.h"
 #include "ui/windows/table_window.h"
@@ -21,8 +23,21 @@ namespace {
 constexpr std::array<int, kTableSlots> kTableTabOrder{5, 1, 2, 7, 6, 4, 3, 8};
 
 constexpr char kNoCapture[] = QT_TRANSLATE_NOOP("zemrik::TableKeys", "Ova karta ne moze nista da nosi.");
+constexpr char kStays[] = QT_TRANSLATE_NOOP("zemrik::TableKeys", "Dalje nema nista, fokus ostaje na: %1.");
 constexpr char kHinted[] = QT_TRANSLATE_NOOP("zemrik::TableKeys", "savet");
 
+// "1 karta", "3 karte", "5 karata"; a translation has its own forms.
+QString CardCount(int n) {
+  const QString translated = QCoreApplication::translate("zemrik::TableKeys", "%n karata", nullptr, n);
+  // The design's own texts have no translation: Qt gives the source back,
+  // one form for every number.
+  if (translated != QStringLiteral("%1 karata").arg(n)) return translated;
+  const int last = n % 10;
+  const int lastTwo = n % 100;
+  if (last == 1 && lastTwo != 11) return QStringLiteral("%1 karta").arg(n);
+  if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) return QStringLiteral("%1 karte").arg(n);
+  return QStringLiteral("%1 karata").arg(n);
+}
 
 QPoint Centre(const QWidget* w) {
   return w->mapTo(w->window(), QPoint(w->width() / 2, w->height() / 2));
@@ -267,60 +282,200 @@ void TableKeys::refresh() {
 bool TableKeys::handle(KeyCommand command) {
   TableWindow* t = table();
   const GameEngine& engine = m_session.engine();
+  const TableModel& m = engine.model();
   QWidget* focus = t->focusWidget();
   if (focus && !focusable(focus)) focus = nullptr;
   const QList<QWidget*> order = focusOrder();
+  // A key that finds nothing to act on says so: a screen reader hears no
+  // focus move onto the widget that already has it, and no change where
+  // none was made.
+  const auto nothingHere = [this] {
+    const QString why = notNow();
+    say(why.isEmpty() ? tr("Nema karata ni dugmadi za fokus.") : why);
+  };
 
   switch (command) {
     case KeyCommand::NextControl:
     case KeyCommand::PreviousControl: {
-      if (order.isEmpty()) return true;
+      if (order.isEmpty()) {
+        nothingHere();
+        return true;
+      }
       const bool next = command == KeyCommand::NextControl;
       const qsizetype n = order.size();
       const qsizetype at = focus ? order.indexOf(focus) : -1;
       const qsizetype to = at < 0 ? (next ? 0 : n - 1) : (at + (next ? 1 : n - 1)) % n;
-      moveFocus(order.at(to));
+      moveFocusOrSay(order.at(to));
       return true;
     }
     case KeyCommand::Left:
     case KeyCommand::Right:
     case KeyCommand::Up:
     case KeyCommand::Down:
-      if (order.isEmpty()) return true;
-      if (!focus) {
+      if (order.isEmpty()) {
+        nothingHere();
+      } else if (!focus) {
         moveFocus(order.first());
-      } else if (QWidget* to = NearestInDirection(focus, order, command)) {
-        moveFocus(to);
+      } else {
+        moveFocusOrSay(NearestInDirection(focus, order, command));
       }
       return true;
     case KeyCommand::Press:
     case KeyCommand::Confirm:
-      if (focus) press(focus);
+      if (!focus) {
+        nothingHere();
+      } else if (handSlotOf(focus) && !notNow().isEmpty()) {
+        say(notNow());
+      } else if (tableSlotOf(focus) && m.CurrentTurn == Side::Machina) {
+        say(notNow());
+      } else {
+        press(focus);
+      }
       return true;
     case KeyCommand::Hint:
-      if (const int k = handSlotOf(focus)) showHint(k);
+      if (!notNow().isEmpty()) {
+        say(notNow());
+      } else if (const int k = handSlotOf(focus)) {
+        showHint(k);
+      } else {
+        say(tr("Savet je za kartu iz vase ruke: fokus nije na njoj."));
+      }
       return true;
     case KeyCommand::Deal:
-      if (QWidget* deal = dealLabel(); focusable(deal)) press(deal);
+      if (QWidget* deal = dealLabel(); focusable(deal)) {
+        press(deal);
+      } else if (m.PassNumber == 0 || engine.gameOver()) {
+        say(notNow());
+      } else {
+        say(tr("Deljenje jos nije moguce: ruke nisu prazne."));
+      }
       return true;
     case KeyCommand::Reveal:
-      if (engine.revealMode()) press(revealButton());
+      if (engine.revealMode()) {
+        press(revealButton());
+        QStringList cards;
+        for (int k = 1; k <= kHandSize; ++k) {
+          const HandSlot& s = m.hand(Side::Machina, k);
+          if (s.inPlay() && s.faceUp) cards << SpokenName(m.CardAt(s).CardId);
+        }
+        say(cards.isEmpty() ? tr("Masina nema karata u ruci.")
+                              : tr("Karte masine: %1.").arg(cards.join(QStringLiteral(", "))));
+      } else {
+        say(tr("Dugmeta Otvori karte nema na stolu."));
+      }
       return true;
     case KeyCommand::Status:
       m_announcer.sayWhereTheGameStands();
       return true;
-    case KeyCommand::Cancel:
-      if (engine.model().CurrentTurn == Side::Covek) {
+    case KeyCommand::Hand:
+      say(handText());
+      return true;
+    case KeyCommand::Table:
+      say(tableText());
+      return true;
+    case KeyCommand::Cancel: {
+      bool any = false;
+      for (int k = 1; k <= kMaxTableSlots; ++k) any = any || (m.slot(k).card != 0 && m.slot(k).marked);
+      if (m.CurrentTurn != Side::Covek) {
+        say(notNow());
+      } else if (!any) {
+        say(tr("Nema izabranih karata."));
+      } else {
         m_session.act([](GameEngine& e) {
           for (int k = 1; k <= kMaxTableSlots; ++k) {
             if (e.model().slot(k).marked) e.ToggleSelection(k);
           }
         });
+        say(tr("Izbor ponisten."));
       }
       return true;
+    }
     default:
+      if (const int number = TableCardNumber(command)) {
+        toggleNumbered(number);
+        return true;
+      }
       return false;
   }
+}
+
+void TableKeys::say(const QString& text) { m_announcer.say(text); }
+
+void TableKeys::moveFocusOrSay(QWidget* to) {
+  QWidget* focus = table()->focusWidget();
+  if (to && to != focus) {
+    moveFocus(to);
+    return;
+  }
+  if (focus) say(tr(kStays).arg(CurrentAccessInfo(focus).name));
+}
+
+QString TableKeys::notNow() const {
+  const GameEngine& engine = m_session.engine();
+  const TableModel& m = engine.model();
+  if (m.PassNumber == 0) return tr("Igra jos nije pocela. Novu igru pocinje Nova Igra.");
+  if (engine.gameOver()) return tr("Igra je zavrsena. Novu igru pocinje Nova Igra.");
+  if (m.DealAllowed) return tr("Ruke su prazne, P deli.");
+  if (m.CurrentTurn != Side::Covek || engine.machinePending()) {
+    QString machine = ShownName(engine.sheet().Name(Side::Machina));
+    if (machine.trimmed().isEmpty()) machine = ShownName("Masina");
+    return tr("Na potezu je %1.").arg(machine);
+  }
+  return {};
+}
+
+std::vector<int> TableKeys::numberedTableSlots() const {
+  std::vector<int> numbered;
+  for (QWidget* w : focusOrder()) {
+    if (const int k = tableSlotOf(w)) numbered.push_back(k);
+  }
+  return numbered;
+}
+
+QString TableKeys::handText() const {
+  const TableModel& m = m_session.engine().model();
+  QStringList cards;
+  for (int k = 1; k <= kHandSize; ++k) {
+    const HandSlot& s = m.hand(Side::Covek, k);
+    if (s.inPlay()) cards << SpokenName(m.CardAt(s).CardId);
+  }
+  if (cards.isEmpty()) return tr("Ruka je prazna.");
+  return tr("Ruka, %1: %2.").arg(CardCount(static_cast<int>(cards.size())), cards.join(QStringLiteral(", ")));
+}
+
+QString TableKeys::tableText() const {
+  const TableModel& m = m_session.engine().model();
+  const std::vector<int> numbered = numberedTableSlots();
+  if (numbered.empty()) return tr("Sto je prazan.");
+  // The machine's announced capture marks the cards it takes, not a choice
+  // of the player's.
+  const QString marked = m.CurrentTurn == Side::Machina ? tr("masina je nosi") : tr("izabrana");
+  QString text = tr("Sto, %1.").arg(CardCount(static_cast<int>(numbered.size())));
+  int number = 0;
+  for (int k : numbered) {
+    text += QStringLiteral(" %1 %2").arg(++number).arg(SpokenName(m.CardAt(m.slot(k)).CardId));
+    if (m.slot(k).marked) text += QStringLiteral(", ") + marked;
+    if (hinted(k)) text += QStringLiteral(", ") + tr(kHinted);
+    text += u'.';
+  }
+  return text;
+}
+
+void TableKeys::toggleNumbered(int number) {
+  const std::vector<int> numbered = numberedTableSlots();
+  if (number > static_cast<int>(numbered.size())) {
+    say(numbered.empty() ? tr("Sto je prazan.") : tr("Na stolu nema karte %1.").arg(number));
+    return;
+  }
+  const int k = numbered[static_cast<std::size_t>(number - 1)];
+  if (m_session.engine().model().CurrentTurn == Side::Machina) {
+    say(notNow());
+    return;
+  }
+  m_session.toggleSelection(k);
+  const TableModel& m = m_session.engine().model();
+  say(QStringLiteral("%1 %2.").arg(SpokenName(m.CardAt(m.slot(k)).CardId),
+                                   m.slot(k).marked ? tr("izabrana") : tr("nije izabrana")));
 }
 
 void TableKeys::press(QWidget* widget) {

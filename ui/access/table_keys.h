@@ -5,6 +5,10 @@
 // or presses the control; the key map (keymap.h) names the rest. The cards
 // are described for screen readers here too, from the engine's state.
 //
+// Every key answers a screen reader: what it did, or why it did nothing now.
+// R tells the whole hand and T the whole table, numbered; the digits select
+// the table card of that number.
+//
 // The hint, asked for by a right-click on a hand card or the hint key, marks
 // on the table what that card would take (machine/hint.h) with a blue wash
 // unlike the yellow selection, or notes that it takes nothing. It is the
@@ -57,6 +61,15 @@ class TableKeys : public QObject {
   QList<QWidget*> focusOrder() const;
   bool focusable(const QWidget* widget) const;
 
+  // The texts of R and T: the hand in its order; the table in Tab order,
+  // each card with its number, selected and hinted cards said as such.
+  QString handText() const;
+  QString tableText() const;
+  // The table slots in the order and with the numbers T gives them.
+  std::vector<int> numberedTableSlots() const;
+  // Why a card cannot be played or selected now; empty when it can.
+  QString notNow() const;
+
  private:
   struct Snapshot {
     std::vector<DeckPosition> table;
@@ -79,6 +92,9 @@ class TableKeys : public QObject {
   Snapshot snapshot(int handSlot) const;
   void describeWidgets();
   void press(QWidget* widget);
+  void moveFocusOrSay(QWidget* to);
+  void toggleNumbered(int number);
+  void say(const QString& text);
   void moveFocus(QWidget* to);
   void keepFocus();
   void showMarks();

@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -53,7 +54,7 @@ struct Link {
 // them has the keyboard focus. A child of the browser.
 class TextLinks : public QObject {
  public:
-  explicit TextLinks(QTextBrowser* browser);
+  TextLinks(QTextBrowser* browser, std::function<void(const QString&)> say);
   ~TextLinks() override { drop(); }
 
   QTextBrowser* browser() const { return m_browser; }
@@ -72,8 +73,10 @@ class TextLinks : public QObject {
   void followCursor();
   void focusText();
   void deliverHeld();
+  void goToSection(const QString& name);
 
   QTextBrowser* m_browser;
+  std::function<void(const QString&)> m_say;
   QList<Link> m_links;
   int m_focused = -1;
   // A key that moves the caret off a link, and those after it, held for
@@ -187,8 +190,15 @@ QAccessibleInterface* ViewportFactory(const QString&, QObject* object) {
   return links ? new ViewportAccessible(static_cast<QWidget*>(object), links) : nullptr;
 }
 
-TextLinks::TextLinks(QTextBrowser* browser) : QObject(browser), m_browser(browser) {
+TextLinks::TextLinks(QTextBrowser* browser, std::function<void(const QString&)> say)
+    : QObject(browser), m_browser(browser), m_say(std::move(say)) {
   setObjectName(QLatin1String(kLinksName));
+  // Enter or a click on a link: the browser scrolls to the section first.
+  connect(browser, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+    if (!url.hasFragment() || !url.path().isEmpty()) return;
+    const QString name = url.fragment();
+    QTimer::singleShot(0, this, [this, name] { goToSection(name); });
+  });
   connect(browser, &QTextEdit::textChanged, this, &TextLinks::collect);
   // A move of the caret takes it off the link.
   connect(browser, &QTextEdit::cursorPositionChanged, this, &TextLinks::followCursor);
@@ -299,7 +309,25 @@ QRect TextLinks::area(int index) const {
 void TextLinks::press(int index) {
   const Link& link = m_links.at(index);
   // The help links only to its own sections.
-  if (link.href.startsWith(QLatin1Char('#'))) m_browser->scrollToAnchor(link.href.mid(1));
+  if (link.href.startsWith(QLatin1Char('#'))) goToSection(link.href.mid(1));
+}
+
+void TextLinks::goToSection(const QString& name) {
+  QTextDocument* doc = m_browser->document();
+  for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+    bool here = false;
+    for (auto it = block.begin(); !it.atEnd() && !here; ++it) {
+      here = it.fragment().charFormat().anchorNames().contains(name);
+    }
+    if (!here) continue;
+    QTextCursor cursor(doc);
+    cursor.setPosition(block.position());
+    m_browser->setTextCursor(cursor);
+    m_browser->scrollToAnchor(name);
+    focusText();
+    if (m_say) m_say(QCoreApplication::translate("zemrik::TextLinks", "Odeljak: %1.").arg(block.text().simplified()));
+    return;
+  }
 }
 
 void TextLinks::followCursor() {
@@ -330,14 +358,14 @@ void TextLinks::focusText() {
 
 }  // namespace
 
-void DescribeLinks(QTextBrowser* browser) {
+void DescribeLinks(QTextBrowser* browser, std::function<void(const QString&)> say) {
   static const bool installed = [] {
     QAccessible::installFactory(ViewportFactory);
     return true;
   }();
   (void)installed;
   if (LinksOf(browser)) return;
-  new TextLinks(browser);
+  new TextLinks(browser, std::move(say));
   // An interface Qt made for the viewport before is dropped, so that the
   // next question goes through the factory.
   if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(browser->viewport());

@@ -1,10 +1,14 @@
 #include "ui/art/deck_catalogue.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QtDebug>
 #include <array>
+#include <string_view>
 #include <utility>
 
 #include "play/game_engine.h"
@@ -14,16 +18,19 @@ namespace zemrik {
 namespace {
 
 using Naming = DeckFile::Naming;
+using Index = DeckFile::Index;
 
 // The classic deck shows the aces to tens and the design "Spil 2". Its cards
 // are nearly 72 x 101 in shape, so they are hardly stretched.
-constexpr DeckFile kClassicDeck{"carddecks/svg-standard/standard.svgz", Naming::RankSuit};
+constexpr DeckFile kClassicDeck{"carddecks/svg-standard/standard.svgz", Naming::RankSuit, Index::KdeName,
+                                "Standard"};
 // The illustrated jacks, queens and kings of the design "Spil 1". A hand
 // shows only a strip about 40 pixels wide of each card but the last, so the
 // faces must carry their rank and suit in the corner: this deck has both, in
 // the top left corner, legible at 72 x 101. KDE's copy of the Dondorf deck,
 // since GNOME's was dropped from Debian 13.
-constexpr DeckFile kIllustratedDeck{"carddecks/svg-dondorf/dondorf.svgz", Naming::RankSuit};
+constexpr DeckFile kIllustratedDeck{"carddecks/svg-dondorf/dondorf.svgz", Naming::RankSuit, Index::KdeName,
+                                    "Dondorf"};
 
 // Backs 1..8 are the set the background dialog always offers, 9..16 the set
 // of the reveal mode; 8 is the default and is the classic deck's navy back
@@ -37,9 +44,10 @@ struct BackSource {
   DeckFile deck;
   QRgb ink;  // 0: the deck's own colours
 };
-constexpr DeckFile kParisDeck{"carddecks/svg-gm-paris/paris.svgz", Naming::RankSuit};
-constexpr DeckFile kCheckDeck{"aisleriot/cards/tigullio.svgz", Naming::SuitRank};
-constexpr DeckFile kLaceDeck{"carddecks/svg-oxygen-air/oxygen-air.svgz", Naming::RankSuit};
+constexpr DeckFile kParisDeck{"carddecks/svg-gm-paris/paris.svgz", Naming::RankSuit, Index::KdeName, "Paris"};
+constexpr DeckFile kCheckDeck{"aisleriot/cards/tigullio.svgz", Naming::SuitRank, Index::GnomeFileName, "tigullio"};
+constexpr DeckFile kLaceDeck{"carddecks/svg-oxygen-air/oxygen-air.svgz", Naming::RankSuit, Index::KdeName,
+                             "Oxygen Air"};
 constexpr QRgb kRed = 0xffa31d24, kGreen = 0xff1e6b3c, kBlack = 0xff262626, kMaroon = 0xff7a1f3d,
                kBlue = 0xff1f4e9c, kBrown = 0xff6d3b17, kViolet = 0xff5b2d83, kTeal = 0xff0f6466;
 constexpr std::array<BackSource, kCardBacks> kBackSources{{
@@ -61,6 +69,29 @@ constexpr std::array<BackSource, kCardBacks> kBackSources{{
     {kClassicDeck, kRed},
 }};
 
+// The patterns and inks in words, for a screen reader.
+QString PatternWords(const DeckFile& deck) {
+  const std::string_view path = deck.path;
+  if (path == kParisDeck.path) return QCoreApplication::translate("zemrik::DeckCatalogue", "pariski ornament");
+  if (path == kCheckDeck.path) return QCoreApplication::translate("zemrik::DeckCatalogue", "kockice");
+  if (path == kLaceDeck.path) return QCoreApplication::translate("zemrik::DeckCatalogue", "cipka");
+  return QCoreApplication::translate("zemrik::DeckCatalogue", "klasicna sara");
+}
+
+QString InkWords(QRgb ink) {
+  switch (ink) {
+    case kRed: return QCoreApplication::translate("zemrik::DeckCatalogue", "crvena");
+    case kGreen: return QCoreApplication::translate("zemrik::DeckCatalogue", "zelena");
+    case kBlack: return QCoreApplication::translate("zemrik::DeckCatalogue", "crna");
+    case kMaroon: return QCoreApplication::translate("zemrik::DeckCatalogue", "bordo");
+    case kBlue: return QCoreApplication::translate("zemrik::DeckCatalogue", "plava");
+    case kBrown: return QCoreApplication::translate("zemrik::DeckCatalogue", "braon");
+    case kViolet: return QCoreApplication::translate("zemrik::DeckCatalogue", "ljubicasta");
+    case kTeal: return QCoreApplication::translate("zemrik::DeckCatalogue", "tirkizna");
+    default: return QCoreApplication::translate("zemrik::DeckCatalogue", "teget");  // the classic deck's own navy
+  }
+}
+
 // Indexed by Suit (1 diamonds .. 4 clubs).
 constexpr std::array<const char*, 5> kSuitNames{"", "diamond", "spade", "heart", "club"};
 
@@ -71,6 +102,69 @@ QString rankName(int rank) {
     case 13: return QStringLiteral("king");
     default: return QString::number(rank);
   }
+}
+
+// KDE's index of a deck: "[KDE Backdeck]" with the untranslated "Name" and
+// the deck's "SVG" file beside the index. A few kilobytes; read no more.
+constexpr qint64 kMaxIndexBytes = 256 * 1024;
+
+struct KdeIndex {
+  QString name;
+  QString svg;
+};
+
+KdeIndex ReadKdeIndex(const QString& path) {
+  KdeIndex index;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return index;
+  const QByteArray bytes = file.read(kMaxIndexBytes);
+  bool inDeck = false;
+  for (const QByteArray& raw : bytes.split('\n')) {
+    const QByteArray line = raw.trimmed();
+    if (line.startsWith('[')) {
+      inDeck = line == "[KDE Backdeck]";
+    } else if (inDeck && line.startsWith("Name=")) {
+      index.name = QString::fromUtf8(line.mid(5)).trimmed();
+    } else if (inDeck && line.startsWith("SVG=")) {
+      index.svg = QString::fromUtf8(line.mid(4)).trimmed();
+    }
+  }
+  return index;
+}
+
+// The deck file an index at `folder`/index.desktop names, if it is `name`'s.
+QString KdeDeckIn(const QString& folder, const QString& name) {
+  const KdeIndex index = ReadKdeIndex(folder + QStringLiteral("/index.desktop"));
+  if (index.name != name || index.svg.isEmpty() || index.svg.contains(u'/')) return {};
+  const QFileInfo file(folder + u'/' + index.svg);
+  return file.isFile() ? file.absoluteFilePath() : QString();
+}
+
+QString FindKdeDeck(const QString& dataDir, const DeckFile& deck) {
+  const QString name = QLatin1String(deck.name);
+  const QString decks = dataDir + QStringLiteral("/carddecks");
+  // The folder it has had so far first: one small file read where nothing
+  // moved.
+  const QString usual = QFileInfo(dataDir + u'/' + QLatin1String(deck.path)).path();
+  if (QString found = KdeDeckIn(usual, name); !found.isEmpty()) return found;
+  const QStringList folders = QDir(decks).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+  for (const QString& folder : folders) {
+    if (decks + u'/' + folder == usual) continue;
+    if (QString found = KdeDeckIn(decks + u'/' + folder, name); !found.isEmpty()) return found;
+  }
+  return {};
+}
+
+QString FindGnomeDeck(const QString& dataDir, const DeckFile& deck) {
+  // Aisleriot's folder, then the one GNOME's games shared before it.
+  for (const char* folder : {"aisleriot/cards", "gnome-games-common/cards"}) {
+    for (const char* extension : {".svgz", ".svg"}) {
+      const QFileInfo file(dataDir + u'/' + QLatin1String(folder) + u'/' + QLatin1String(deck.name) +
+                           QLatin1String(extension));
+      if (file.isFile()) return file.absoluteFilePath();
+    }
+  }
+  return {};
 }
 
 QString elementOf(const DeckFile& deck, CardId id) {
@@ -101,6 +195,12 @@ CardSource DeckCatalogue::back(int back) {
   source.back = back;
   if (from.ink != 0) source.ink = QColor::fromRgb(from.ink);
   return source;
+}
+
+QString DeckCatalogue::backDescription(int back) {
+  if (back < 1 || back > kCardBacks) return {};
+  const BackSource& from = kBackSources[static_cast<std::size_t>(back - 1)];
+  return QCoreApplication::translate("zemrik::DeckCatalogue", "%1, %2 boja").arg(PatternWords(from.deck), InkWords(from.ink));
 }
 
 const DeckFile& DeckCatalogue::startDeck() { return kClassicDeck; }
@@ -142,6 +242,18 @@ QStringList DeckCatalogue::deckFiles() {
   return files;
 }
 
+QString DeckCatalogue::locate(const DeckFile& deck) const {
+  for (const QString& dir : m_dataDirs) {
+    const QString found = deck.index == Index::KdeName ? FindKdeDeck(dir, deck) : FindGnomeDeck(dir, deck);
+    if (!found.isEmpty()) return found;
+  }
+  for (const QString& dir : m_dataDirs) {
+    const QFileInfo file(dir + u'/' + QLatin1String(deck.path));
+    if (file.isFile()) return file.absoluteFilePath();
+  }
+  return {};
+}
+
 DeckStamp DeckCatalogue::stampOf(const DeckFile& deck) {
   const QString path = QLatin1String(deck.path);
   {
@@ -149,10 +261,11 @@ DeckStamp DeckCatalogue::stampOf(const DeckFile& deck) {
     if (const auto it = m_stamps.find(path); it != m_stamps.end()) return it->second;
   }
   DeckStamp stamp;
-  for (const QString& dir : m_dataDirs) {
-    const QFileInfo file(dir + u'/' + path);
-    if (!file.isFile()) continue;
-    stamp.path = file.absoluteFilePath();
+  // The key of every picture holds the file found, as before: where nothing
+  // moved, the pictures kept on the disk stay good.
+  if (const QString found = locate(deck); !found.isEmpty()) {
+    const QFileInfo file(found);
+    stamp.path = found;
     stamp.size = file.size();
     stamp.modified = file.lastModified().toMSecsSinceEpoch();
     stamp.changed = file.metadataChangeTime().toMSecsSinceEpoch();
@@ -161,11 +274,13 @@ DeckStamp DeckCatalogue::stampOf(const DeckFile& deck) {
                      .arg(stamp.size)
                      .arg(stamp.modified)
                      .arg(stamp.changed);
-    break;
   }
   if (!stamp.found()) {
-    warnOnce(path, QStringLiteral("Card deck %1 not found under %2; drawing plain cards instead")
-                       .arg(path, m_dataDirs.join(u':')));
+    const QString named = deck.index == Index::KdeName
+                              ? QStringLiteral("named \"%1\" by no carddecks/*/index.desktop").arg(QLatin1String(deck.name))
+                              : QStringLiteral("%1.svgz or .svg in no aisleriot/cards").arg(QLatin1String(deck.name));
+    warnOnce(path, QStringLiteral("Card deck %1 (%2) not found under %3; drawing plain cards instead")
+                       .arg(path, named, m_dataDirs.join(u':')));
   }
   QMutexLocker lock(&m_mutex);
   return m_stamps.emplace(path, stamp).first->second;

@@ -3,8 +3,13 @@
 // and KDE's carddecks, found under the generic data directories): which deck
 // and element each face and back is drawn from, which pictures go together
 // in a set (what a window needs at once), and where the system keeps each
-// deck file. A deck that cannot be found, read, or lacks an element is said
-// once; the renderer draws a plain card in its place.
+// deck file. A deck is found as the card games of both desktops find it: a
+// KDE deck by the name its index.desktop gives it, in whatever folder and
+// file a release puts it; a GNOME deck by its file name in aisleriot's card
+// folder (or the older gnome-games-common one); in every data directory, in
+// their order, and at the place it has had so far when no index names it.
+// A deck that cannot be found, read, or lacks an element is said once; the
+// renderer draws a plain card in its place.
 
 #include <utility>
 #include <QColor>
@@ -29,9 +34,14 @@ inline constexpr QSize kButtonCardSize{26, 36};  // 36 * 72 / 101, rounded
 struct DeckFile {
   // Aisleriot names a card "heart_10", KDE's decks name it "10_heart".
   enum class Naming { SuitRank, RankSuit };
+  // What names the deck: the Name of its KDE index.desktop, or its GNOME
+  // file name without the extension.
+  enum class Index { KdeName, GnomeFileName };
 
-  const char* path;  // below a generic data directory
+  const char* path;  // where it has been so far, below a generic data directory
   Naming naming;
+  Index index;
+  const char* name;
 };
 
 // What one picture of a card is drawn from.
@@ -86,6 +96,9 @@ class DeckCatalogue {
 
   static CardSource face(CardId id, FaceDesign design);
   static CardSource back(int back);
+  // What back 1..16 shows, as a screen reader says it: its pattern and its
+  // ink ("cipka, crna boja").
+  static QString backDescription(int back);
   // The deck the start draws from: the toolbar's pictures and the splash.
   static const DeckFile& startDeck();
 
@@ -104,6 +117,8 @@ class DeckCatalogue {
 
   // Where `deck` is, looked up once per run. Safe from any thread.
   DeckStamp stampOf(const DeckFile& deck);
+  // The file of `deck`, or empty: by its index, then at its old place.
+  QString locate(const DeckFile& deck) const;
   // Says `message` unless something was said under `key` before. Safe from
   // any thread.
   void warnOnce(const QString& key, const QString& message);

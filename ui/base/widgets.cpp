@@ -34,6 +34,15 @@ void ClickLabel::enterEvent(QEnterEvent* event) {
   emit hovered();
 }
 
+void ClickLabel::focusInEvent(QFocusEvent* event) {
+  // Past QLabel's own: it makes the machinery for selecting text there, and
+  // a caption drawn through that machinery from then on stands a pixel
+  // higher. These captions are never selected, and must look the same
+  // whether or not the keys have been on them ("Podeli" after a resumed
+  // game, which the keys have not reached, as in a game begun here).
+  QFrame::focusInEvent(event);
+}
+
 FlatButton::FlatButton(const QString& caption, QWidget* parent)
     : ClickLabel(parent), m_caption(caption) {
   setCursor(Qt::PointingHandCursor);

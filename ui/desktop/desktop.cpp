@@ -77,11 +77,12 @@ void Desktop::createRemainingWindows(std::uint64_t seed, bool requestFramesNow) 
   m_newGame = std::make_unique<NewGameDialog>(m_session, *this);
   // Every message of the game answers a move or a timer of the table.
   m_session.messages().setParent(m_table.get());
-  m_docking = std::make_unique<SideDocking>(
-      m_table.get(), m_pile.get(), m_score.get(), m_lastTrick.get(), [this](QWidget* w) {
-        const int toggle = w == m_pile.get() ? 6 : w == m_score.get() ? 7 : 8;
-        return m_toolbar && m_toolbar->toggle(toggle)->isChecked();
-      });
+  m_docking = std::make_unique<SideDocking>(m_table.get(), m_pile.get(), m_score.get(), m_lastTrick.get());
+  // The toolbar's toggles show what the docking holds, whoever changed it: a
+  // toggle, a window's close box, a resumed game.
+  connect(m_docking.get(), &SideDocking::wantedChanged, this, [this](QWidget* side, bool wanted) {
+    if (m_toolbar) m_toolbar->sideWindowWanted(sideWindowOf(side), wanted);
+  });
   if (requestFramesNow) requestFrames();
   m_access = std::make_unique<KeyboardAccess>(
       m_session, AccessWindows{m_toolbar.get(), m_table.get(), m_exitDialog.get(), m_about.get(),
@@ -103,10 +104,14 @@ void Desktop::requestFrames() {
 
 void Desktop::keepGameIn(const QString& folder) {
   m_keeper = std::make_unique<GameKeeper>(
-      m_session,
-      KeptWindows{m_toolbar.get(), m_table.get(), m_score.get(), m_lastTrick.get(), m_newGame.get()},
+      m_session, *m_docking,
+      KeptWindows{m_toolbar.get(), {m_toolbar.get(), m_score.get()}, [this] { showTableForGame(); }},
       [this](const QString& text) { showError(text); }, folder);
   m_keeper->setReopenSideWindows(PlatformPlacesWindows(QGuiApplication::platformName().toStdString()));
+  // A player who cannot see the table hears where the game stands.
+  if (m_access) {
+    connect(m_keeper.get(), &GameKeeper::resumed, m_access.get(), &KeyboardAccess::tellWhereAfterResume);
+  }
 }
 
 void Desktop::useLanguage(Language& language, const QString& locale) {
@@ -138,44 +143,42 @@ void Desktop::leave() {
   m_shuttingDown = true;
 }
 
-void Desktop::showSideWindow(SideWindow which, bool shown) {
-  // A side window shown shows the game as it stands, and the saved game
-  // notes it.
+QWidget* Desktop::sideWindow(SideWindow which) const {
   switch (which) {
-    case SideWindow::Pile:
-      if (!m_pile) return;
-      if (shown) {
-        if (m_docking) m_docking->placePileWindow();
-        m_pile->show();
-        m_session.notifyChanged();
-      } else {
-        m_pile->hide();
-      }
-      break;
-    case SideWindow::Score:
-      if (!m_score) return;
-      if (shown) {
-        if (m_docking) m_docking->placeScoreWindow();
-        m_score->show();
-        m_session.notifyChanged();
-      } else {
-        m_score->hide();
-      }
-      break;
-    case SideWindow::LastTrick:
-      if (!m_lastTrick) return;
-      if (shown) {
-        m_lastTrick->show();
-        m_session.notifyChanged();
-      } else {
-        m_lastTrick->close();
-      }
-      break;
+    case SideWindow::Pile: return m_pile.get();
+    case SideWindow::Score: return m_score.get();
+    case SideWindow::LastTrick: return m_lastTrick.get();
   }
+  return nullptr;
+}
+
+SideWindow Desktop::sideWindowOf(const QWidget* side) const {
+  if (side == m_pile.get()) return SideWindow::Pile;
+  if (side == m_score.get()) return SideWindow::Score;
+  return SideWindow::LastTrick;
+}
+
+void Desktop::showSideWindow(SideWindow which, bool shown) {
+  if (!m_docking) return;
+  m_docking->setWanted(sideWindow(which), shown);
+  // A side window shown shows the game as it stands.
+  if (shown) m_session.notifyChanged();
 }
 
 void Desktop::sideWindowClosed(SideWindow which) {
-  if (m_toolbar) m_toolbar->sideWindowClosed(which);
+  if (m_docking) m_docking->setWanted(sideWindow(which), false);
+}
+
+void Desktop::showTableForGame() {
+  m_table->show();
+  m_table->raise();
+  m_table->activateWindow();
+  // The activation paints the colour and empties the sheet and the pile; a
+  // platform that does not activate the window on request must not keep
+  // the old game's colour or scores.
+  m_table->applyBackground();
+  m_session.mutableEngine().ApplyPendingClears();
+  if (m_toolbar) m_toolbar->enableToggles();
 }
 
 void Desktop::openNewGame() {
@@ -187,15 +190,7 @@ void Desktop::openNewGame() {
   // One event to the windows: the new game with the table's activation.
   m_session.act([this](GameEngine& engine) {
     engine.NewGame(m_newGame->options());
-    m_table->show();
-    m_table->raise();
-    m_table->activateWindow();
-    // The activation empties the sheet and the pile; a platform that does
-    // not activate the window on request must not keep the old game's
-    // scores.
-    m_table->applyBackground();
-    engine.ApplyPendingClears();
-    if (m_toolbar) m_toolbar->enableToggles();
+    showTableForGame();
   });
 }
 

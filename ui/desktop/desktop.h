@@ -126,6 +126,11 @@ class Desktop : public QObject, public WindowRequests {
   void openNameDialog(Side side) override;
 
  private:
+  QWidget* sideWindow(SideWindow which) const;
+  SideWindow sideWindowOf(const QWidget* side) const;
+  // The table as "Nova Igra" shows it, for a new game or a resumed one.
+  void showTableForGame();
+
   Settings m_settings;
   GameSession m_session;
   QtMessages::Sink m_errorSink;

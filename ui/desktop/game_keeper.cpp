@@ -1,25 +1,15 @@
 #include "ui/desktop/game_keeper.h"
 
-#include <QCheckBox>
 #include <QDir>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSlider>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QToolButton>
 #include <sstream>
 
 #include "ui/base/messages.h"
 #include "ui/files/data_files.h"
 #include "ui/game/game_session.h"
-#include "ui/windows/new_game_dialog.h"
-#include "ui/windows/score_window.h"
-#include "ui/windows/side_windows.h"
 #include "ui/windows/statistics_window.h"
-#include "ui/windows/table_window.h"
-#include "ui/windows/toolbar_window.h"
 
 namespace zemrik {
 
@@ -52,10 +42,16 @@ QString WhyUnusable(const std::string& bytes, std::string_view magic, int versio
   return GameKeeper::tr("datoteka je ostecena (%1)").arg(QString::fromStdString(detail));
 }
 
+// A game from its first deal until it has a winner, between two passes too
+// (no deal yet, a pass behind it): what a start offers to go on with.
+bool UnderWay(const Position& position) {
+  return !position.gameOver && (position.model.DealNumber > 0 || position.model.PassNumber > 1);
+}
+
 }  // namespace
 
-SavedWindows ReadSavedWindows(std::string_view text) {
-  SavedWindows windows;
+WantedSideWindows ReadSavedWindows(std::string_view text) {
+  WantedSideWindows windows;
   std::istringstream lines{std::string(text)};
   std::string line;
   while (std::getline(lines, line)) {
@@ -72,22 +68,24 @@ SavedWindows ReadSavedWindows(std::string_view text) {
   return windows;
 }
 
-GameKeeper::GameKeeper(GameSession& session, const KeptWindows& windows,
+GameKeeper::GameKeeper(GameSession& session, SideDocking& docking, KeptWindows windows,
                        std::function<void(const QString&)> showError, QString folder)
-    : m_session(session), m_windows(windows), m_showError(std::move(showError)), m_folder(std::move(folder)) {
-  m_question = [this](const QString& text) { return AskYesNo(m_windows.toolbar, text, true); };
+    : m_session(session),
+      m_docking(docking),
+      m_windows(std::move(windows)),
+      m_showError(std::move(showError)),
+      m_folder(std::move(folder)) {
+  m_question = [this](const QString& text) { return AskYesNo(m_windows.questionOver, text, true); };
   m_session.mutableEngine().AddObserver(this);
   RemoveDeadDataReplacements(savePath());
   RemoveDeadDataReplacements(statisticsPath());
   loadStatistics();
   m_window = std::make_unique<StatisticsWindow>(*this);
   connect(this, &GameKeeper::statisticsChanged, m_window.get(), &StatisticsWindow::fill);
-  m_window->installOpeners({m_windows.toolbar, m_windows.score});
+  m_window->installOpeners(m_windows.statisticsOpeners);
   connect(&m_session, &GameSession::settled, this, &GameKeeper::save);
   // Hiding a side window reaches no refresh; the saved game still follows.
-  if (ToolbarWindow* toolbar = m_windows.toolbar) {
-    for (int n = 6; n <= 8; ++n) connect(toolbar->toggle(n), &QToolButton::toggled, this, [this] { save(); });
-  }
+  connect(&m_docking, &SideDocking::wantedChanged, this, &GameKeeper::save);
 }
 
 GameKeeper::~GameKeeper() { m_session.mutableEngine().RemoveObserver(this); }
@@ -171,10 +169,10 @@ bool GameKeeper::resetStatistics() {
 
 std::string GameKeeper::SavedGameText() const {
   std::string text = WritePosition(m_session.engine().position());
-  ToolbarWindow* toolbar = m_windows.toolbar;
-  auto shown = [toolbar](int n) { return toolbar && toolbar->toggle(n)->isChecked() ? '1' : '0'; };
-  text += std::string(kWindowsLine) + " pile " + shown(6) + " score " + shown(7) + " last-trick " +
-          shown(8) + "\n";
+  const WantedSideWindows shown = m_docking.wanted();
+  auto flag = [](bool wanted) { return wanted ? '1' : '0'; };
+  text += std::string(kWindowsLine) + " pile " + flag(shown.pile) + " score " + flag(shown.score) +
+          " last-trick " + flag(shown.lastTrick) + "\n";
   return text;
 }
 
@@ -191,9 +189,10 @@ void GameKeeper::write(const std::string& text) {
 }
 
 void GameKeeper::save() {
-  if (!m_settled) return;
-  const GameEngine& engine = m_session.engine();
-  if (engine.gameOver() || engine.model().DealNumber <= 0) return;
+  // From the first deal to the winner, between the passes too: the table
+  // after a pass's last move is what the player saw last, and the move must
+  // not be made again at the next start.
+  if (!m_settled || m_restoring || !m_inProgress) return;
   std::string text = SavedGameText();
   if (text == m_lastWritten) return;
   write(text);
@@ -226,85 +225,62 @@ void GameKeeper::offerResume() {
     m_showError(text);
     return;
   }
-  if (position->gameOver || position->model.DealNumber <= 0) {
+  if (!UnderWay(*position)) {
     RemoveDataFile(path);
     return;
   }
   if (m_question(GameKeeper::tr("Prethodna partija nije zavrsena.\nDa li zelite da je nastavite?"))) {
     resume(*position, read.bytes);
   } else {
-    // Counted once it is gone: a save that cannot be removed (a read-only
-    // folder) is asked about again at the next start, and must not be
-    // counted again then.
-    const DataWrite removed = RemoveDataFile(path);
-    if (removed.ok) {
-      record(position->level, GameRecord{GameResult::Abandoned, 0, 0});
-    } else {
-      report(removed.error);
-    }
+    endGame(position->level, GameRecord{GameResult::Abandoned, 0, 0});
   }
 }
 
 void GameKeeper::resume(const Position& position, const std::string& text) {
-  GameEngine& engine = m_session.mutableEngine();
-  engine.Restore(position);
   m_inProgress = true;
   m_level = position.level;
+  {
+    // Written once, when all is back: not once for each window shown.
+    const QScopedValueRollback<bool> quiet(m_restoring, true);
+    m_session.restore(position);
+    // The table shows as after "Nova Igra", the side windows as they were.
+    if (m_windows.showTable) m_windows.showTable();
+    m_docking.setWanted(m_reopenSideWindows ? ReadSavedWindows(text) : WantedSideWindows{});
+  }
   m_lastWritten = text;
-
-  // The table shows as after "Nova Igra", the side windows as they were.
-  ToolbarWindow* toolbar = m_windows.toolbar;
-  TableWindow* table = m_windows.table;
-  if (table) {
-    table->show();
-    table->raise();
-    table->activateWindow();
-    table->applyBackground();
-  }
-  if (toolbar) {
-    toolbar->enableToggles();
-    const SavedWindows windows = m_reopenSideWindows ? ReadSavedWindows(text) : SavedWindows{};
-    if (windows.pile) {
-      toolbar->toggle(6)->setChecked(true);
-      toolbar->checkBox1()->setChecked(true);
-    }
-    if (windows.score) {
-      toolbar->toggle(7)->setChecked(true);
-      toolbar->checkBox2()->setChecked(true);
-    }
-    if (windows.lastTrick && m_windows.lastTrick) {
-      toolbar->toggle(8)->setChecked(true);
-      m_windows.lastTrick->show();
-    }
-  }
-  showChoicesIn(m_windows.newGame, position);
   m_session.notifyChanged();
+  emit resumed();
 }
 
-void GameKeeper::showChoicesIn(NewGameDialog* dialog, const Position& position) {
-  // The new-game dialog offers next what this game was started with. Its
-  // level is read live (a "Genije" chosen in a cancelled dialog still
-  // counts), so it shows the level the engine had last heard of.
-  if (!dialog) return;
-  auto radio = [dialog](int n) { return dialog->findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(n)); };
-  int level = NewGameDialog::LevelRadio(position.level);
-  if (position.geniusSelected != (position.level == Level::Genije)) level = position.geniusSelected ? 6 : 5;
-  if (QRadioButton* r = radio(level)) r->setChecked(true);
-  if (QRadioButton* r = radio(position.model.catalogue.faceDesign() == FaceDesign::Spil1 ? 7 : 8)) r->setChecked(true);
-  dialog->trackBar()->setValue(position.paceMs);
-  m_session.mutableEngine().SetGeniusSelected(position.geniusSelected);
+bool GameKeeper::forgetSavedGame() {
+  m_lastWritten.clear();
+  const DataWrite removed = RemoveDataFile(savePath());
+  if (!removed.ok) report(removed.error);
+  return removed.ok;
+}
+
+void GameKeeper::endGame(Level level, const GameRecord& game) {
+  // Before offerResume the file holds an earlier run's game, not this one.
+  if (m_settled) {
+    // A saved game that stays is offered again at the next start, and is
+    // counted then.
+    if (!forgetSavedGame()) return;
+    if (m_betweenWrites) m_betweenWrites();
+  }
+  record(level, game);
 }
 
 void GameKeeper::OnNewGame(const NewGameOptions& options) {
-  if (m_inProgress) record(m_level, GameRecord{GameResult::Abandoned, 0, 0});
+  const bool abandoned = m_inProgress;
   m_inProgress = false;
-  m_level = options.level;
-  if (m_settled) {
-    // The old game is over for good; a kill before the first deal of the
-    // new one must not bring it back.
-    RemoveDataFile(savePath());
-    m_lastWritten.clear();
+  if (abandoned) {
+    endGame(m_level, GameRecord{GameResult::Abandoned, 0, 0});
+  } else if (m_settled) {
+    // Nothing to count; still, a kill before the first deal of the new game
+    // must not bring back anything older.
+    forgetSavedGame();
   }
+  m_level = options.level;
 }
 
 void GameKeeper::OnDeal(const DealEvent&) {
@@ -314,17 +290,10 @@ void GameKeeper::OnDeal(const DealEvent&) {
 
 void GameKeeper::OnGameOver(const GameOverEvent& over) {
   m_inProgress = false;
-  // The saved game goes first: a kill between the two then loses a record,
-  // never counts the game twice.
-  if (m_settled) {
-    const DataWrite removed = RemoveDataFile(savePath());
-    if (!removed.ok) report(removed.error);
-    m_lastWritten.clear();
-  }
   const int margin = over.totals[0] - over.totals[1];
   const int sweeps = m_session.engine().sheet().SweepCount(Side::Covek).value_or(0);
   m_level = m_session.engine().level();
-  record(m_level, GameRecord{over.winner == Side::Covek ? GameResult::Won : GameResult::Lost, margin, sweeps});
+  endGame(m_level, GameRecord{over.winner == Side::Covek ? GameResult::Won : GameResult::Lost, margin, sweeps});
 }
 
 }  // namespace zemrik

@@ -6,39 +6,40 @@
 //
 // The saved game is a position in its own text form with the windows' state
 // as "#!" comment lines the position reader skips: which side windows were
-// shown.
+// shown. It stands for what the player last saw at any moment from the first
+// deal to the winner, between passes too, so that a kill at any of them
+// brings back that table and nothing of it twice.
 //
 // A game counts as abandoned when the player answers NE to going on with a
 // saved one, or starts a new game over one that was dealt and not finished.
 // Leaving the program with a game in progress abandons nothing: it is saved.
+//
+// Whatever ends a game (its winner, a new game over it, NE) removes the saved
+// game first and writes the record after: a kill between the two loses that
+// one record, and never counts the game twice.
 
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "play/events.h"
 #include "play/position.h"
 #include "scoring/statistics.h"
+#include "ui/docking/side_docking.h"
 #include "ui/windows/statistics_window.h"
 
 namespace zemrik {
 
 class GameSession;
-class LastTrickWindow;
-class NewGameDialog;
-class ScoreWindow;
-class TableWindow;
-class ToolbarWindow;
 
-// The windows whose state the saved game holds or brings back.
+// What the keeper needs of the windows, none of them by its class.
 struct KeptWindows {
-  ToolbarWindow* toolbar = nullptr;
-  TableWindow* table = nullptr;
-  ScoreWindow* score = nullptr;
-  LastTrickWindow* lastTrick = nullptr;
-  NewGameDialog* newGame = nullptr;
+  QWidget* questionOver = nullptr;          // the question about the saved game shows over it
+  std::vector<QWidget*> statisticsOpeners;  // their context menus open "Statistika"
+  std::function<void()> showTable;          // the table as "Nova Igra" shows it
 };
 
 // Bounds for reading: a position is a few kilobytes, a record less.
@@ -49,9 +50,10 @@ class GameKeeper : public QObject, public GameObserver, public StatisticsStore {
   Q_OBJECT
  public:
   // `folder` is where both files live; made when first written. Reads the
-  // statistics at once (an error is reported through `showError`).
-  GameKeeper(GameSession& session, const KeptWindows& windows, std::function<void(const QString&)> showError,
-             QString folder);
+  // statistics at once (an error is reported through `showError`). The
+  // session has the game, the docking the side windows the player wants.
+  GameKeeper(GameSession& session, SideDocking& docking, KeptWindows windows,
+             std::function<void(const QString&)> showError, QString folder);
   ~GameKeeper() override;
 
   // The game's data folder: "zemrik" in the user's data folder.
@@ -102,19 +104,29 @@ class GameKeeper : public QObject, public GameObserver, public StatisticsStore {
   // The saved game's text: the position and the windows' lines.
   std::string SavedGameText() const;
 
+  // Called between the two writes that end a game: the saved game is gone,
+  // the record not yet written. For tests only.
+  void setBetweenWritesForTesting(std::function<void()> observer) { m_betweenWrites = std::move(observer); }
+
  signals:
   void statisticsChanged();
+  // The saved game is on the table again, its windows shown.
+  void resumed();
 
  private:
   void loadStatistics();
   void record(Level level, const GameRecord& game);
   bool writeStatistics(const Statistics& statistics);
   void resume(const Position& position, const std::string& text);
-  void showChoicesIn(NewGameDialog* dialog, const Position& position);
+  // The saved game removed, then `game` recorded: see the top of this file.
+  void endGame(Level level, const GameRecord& game);
+  // False (and a message) when a saved game stays on the disk.
+  bool forgetSavedGame();
   void report(const QString& text);
   void write(const std::string& text);
 
   GameSession& m_session;
+  SideDocking& m_docking;
   KeptWindows m_windows;
   std::function<void(const QString&)> m_showError;
   QString m_folder;
@@ -124,18 +136,15 @@ class GameKeeper : public QObject, public GameObserver, public StatisticsStore {
   bool m_settled = false;        // offerResume has run
   bool m_reopenSideWindows = true;
   bool m_inProgress = false;     // a game was dealt and has not ended
+  bool m_restoring = false;      // a saved game is being brought back: one save after
   Level m_level = Level::EkspeRat;
   std::string m_lastWritten;
   bool m_saveFailureShown = false;
+  std::function<void()> m_betweenWrites;
   std::unique_ptr<StatisticsWindow> m_window;
 };
 
 // The windows' lines of a saved game: which side windows are shown.
-struct SavedWindows {
-  bool pile = false;
-  bool score = false;
-  bool lastTrick = false;
-};
-SavedWindows ReadSavedWindows(std::string_view text);
+WantedSideWindows ReadSavedWindows(std::string_view text);
 
 }  // namespace zemrik

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 #include "ui/docking/placement.h"
 #include "ui/docking/window_frames.h"
@@ -28,14 +29,8 @@ constexpr int kHelpMinimumHeight = 300;
 
 }  // namespace
 
-SideDocking::SideDocking(QWidget* table, QWidget* pile, QWidget* score, QWidget* lastTrick,
-                         StillWanted stillWanted, QObject* parent)
-    : QObject(parent),
-      m_table(table),
-      m_pile(pile),
-      m_score(score),
-      m_lastTrick(lastTrick),
-      m_stillWanted(std::move(stillWanted)) {
+SideDocking::SideDocking(QWidget* table, QWidget* pile, QWidget* score, QWidget* lastTrick, QObject* parent)
+    : QObject(parent), m_table(table), m_pile(pile), m_score(score), m_lastTrick(lastTrick) {
   if (m_table) m_table->installEventFilter(this);
   for (QWidget* w : sideWindows()) w->installEventFilter(this);
   connect(&WindowFrames::shared(), &WindowFrames::extentsChanged, this, &SideDocking::onFrameReported);
@@ -47,6 +42,39 @@ std::vector<QWidget*> SideDocking::sideWindows() const {
     if (w) windows.push_back(w);
   }
   return windows;
+}
+
+bool SideDocking::isWanted(const QWidget* side) const {
+  return std::find(m_wanted.begin(), m_wanted.end(), side) != m_wanted.end();
+}
+
+WantedSideWindows SideDocking::wanted() const {
+  return {isWanted(m_pile), isWanted(m_score), isWanted(m_lastTrick)};
+}
+
+void SideDocking::setWanted(const WantedSideWindows& wanted) {
+  setWanted(m_pile, wanted.pile);
+  setWanted(m_score, wanted.score);
+  setWanted(m_lastTrick, wanted.lastTrick);
+}
+
+void SideDocking::setWanted(QWidget* side, bool wanted) {
+  if (!side) return;
+  if (wanted) {
+    if (side == m_pile) placePileWindow();
+    if (side == m_score) placeScoreWindow();
+    // The last trick takes its place as it shows.
+    side->show();
+  } else {
+    side->hide();
+  }
+  if (isWanted(side) == wanted) return;
+  if (wanted) {
+    m_wanted.push_back(side);
+  } else {
+    m_wanted.erase(std::find(m_wanted.begin(), m_wanted.end(), side));
+  }
+  emit wantedChanged(side, wanted);
 }
 
 bool SideDocking::eventFilter(QObject* watched, QEvent* event) {
@@ -163,7 +191,7 @@ void SideDocking::tableStateChanged() {
     dockSideWindows();
     for (const QPointer<QWidget>& w : back) {
       // One the player put away meanwhile with its toggle stays away.
-      if (w && (!m_stillWanted || m_stillWanted(w))) w->show();
+      if (w && isWanted(w)) w->show();
     }
     // A window mapped again may come back where the window manager last had
     // it rather than where it was asked to be (seen under openbox: a title

@@ -65,6 +65,13 @@ void GameSession::setGeniusSelected(bool genius) {
   if (m_engine) m_engine->SetGeniusSelected(genius);
 }
 
+void GameSession::restore(const Position& position) {
+  if (!m_engine) return;
+  m_engine->Restore(position);
+  emit restored();
+  notifyChanged();
+}
+
 void GameSession::onTimerFired(TimerId id) {
   act([id](GameEngine& e) {
     switch (id) {

@@ -56,6 +56,10 @@ class GameSession : public QObject {
   // table's activation that follows it).
   void act(const std::function<void(GameEngine&)>& call);
 
+  // A saved game taken up again: the engine takes its position and the
+  // windows that offer the next game's options offer this one's.
+  void restore(const Position& position);
+
   // The engine was changed some other way (a restored game, a side window
   // shown, a test setting a table up): everything shows it again.
   void notifyChanged();
@@ -67,6 +71,9 @@ class GameSession : public QObject {
   // After changed(), unless a message is about to show: a message may stop
   // a move half made, and what keeps the game waits for the move's end.
   void settled();
+  // A saved game was restored, with the level, design and pace it was
+  // started with (the engine's own); changed() follows.
+  void restored();
 
  private:
   void onTimerFired(TimerId id);

@@ -162,6 +162,7 @@ NewGameDialog::NewGameDialog(GameSession& session, WindowRequests& requests)
   retranslate();
   FollowBackground(this, m_requests.settings(), TakeBackground::AtShowingAndActivation);
   // The preview is drawn at the first showing, not before.
+  connect(&m_session, &GameSession::restored, this, &NewGameDialog::offerRestoredGame);
 }
 
 void NewGameDialog::retranslate() {
@@ -215,6 +216,21 @@ NewGameOptions NewGameDialog::options() const {
 
 bool NewGameDialog::geniusSelected() const { return radio(6)->isChecked(); }
 
+QRadioButton* NewGameDialog::levelRadio(Level level) const { return radio(LevelRadio(level)); }
+
+void NewGameDialog::offerRestoredGame() {
+  const GameEngine& engine = m_session.engine();
+  // The level is read live (a "Genije" chosen in a cancelled dialog still
+  // counts), so the dialog shows the one the engine had last heard of.
+  Level level = engine.level();
+  if (engine.geniusSelected() != (level == Level::Genije)) {
+    level = engine.geniusSelected() ? Level::Genije : Level::EkspeRat;
+  }
+  levelRadio(level)->setChecked(true);
+  radio(engine.model().catalogue.faceDesign() == FaceDesign::Spil1 ? 7 : 8)->setChecked(true);
+  m_trackBar->setValue(engine.timer1Interval());
+}
+
 void NewGameDialog::showPreview() {
   const FaceDesign design = radio(7)->isChecked() ? FaceDesign::Spil1 : FaceDesign::Spil2;
   CardArt& art = CardArt::shared();
@@ -224,7 +240,9 @@ void NewGameDialog::showPreview() {
 }
 
 void NewGameDialog::activate() {
-  m_trackBar->setFocus();
+  // The first question first, at its choice: a screen reader then reads the
+  // dialog from its top, as the eye does.
+  (radio(1)->isChecked() ? radio(1) : radio(2))->setFocus();
   m_label5->setText(ShortestDecimal(m_trackBar->value() / 1000.0, QLocale()));
   showPreview();
 }

@@ -56,6 +56,9 @@ class NewGameDialog : public QDialog {
   void retranslate();
   void activate();
   void showPreview();
+  // A resumed game: what it was started with is offered next.
+  void offerRestoredGame();
+  QRadioButton* levelRadio(Level level) const;
   void boldOnly(QRadioButton* hot);
 
   GameSession& m_session;

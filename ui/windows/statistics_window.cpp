@@ -198,6 +198,13 @@ void StatisticsWindow::fill() {
     for (int c = 0; c < static_cast<int>(std::size(cells)); ++c) {
       auto* item = new QTableWidgetItem(cells[c]);
       item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      // A screen reader reads a row as its cells, without the row's header:
+      // the first cell names the level.
+      if (c == 0) {
+        item->setData(Qt::AccessibleTextRole,
+                      QStringLiteral("%1, %2 %3").arg(m_table->verticalHeaderItem(r)->text(),
+                                                      m_table->horizontalHeaderItem(0)->text().toLower(), cells[c]));
+      }
       m_table->setItem(r, c, item);
     }
   }

@@ -176,18 +176,18 @@ void ToolbarWindow::toggleClicked(int n, bool down) {
   }
 }
 
-void ToolbarWindow::sideWindowClosed(SideWindow which) {
+void ToolbarWindow::sideWindowWanted(SideWindow which, bool wanted) {
   switch (which) {
     case SideWindow::Pile:
-      toggle(6)->setChecked(false);
-      m_checkBox1->setChecked(false);
+      toggle(6)->setChecked(wanted);
+      m_checkBox1->setChecked(wanted);
       break;
     case SideWindow::Score:
-      toggle(7)->setChecked(false);
-      m_checkBox2->setChecked(false);
+      toggle(7)->setChecked(wanted);
+      m_checkBox2->setChecked(wanted);
       break;
     case SideWindow::LastTrick:
-      toggle(8)->setChecked(false);
+      toggle(8)->setChecked(wanted);
       break;
   }
 }

@@ -35,8 +35,10 @@ class ToolbarWindow : public QWidget {
   QCheckBox* checkBox1() const { return m_checkBox1; }
   QCheckBox* checkBox2() const { return m_checkBox2; }
 
-  // A side window closed by its own close box: its toggle goes up.
-  void sideWindowClosed(SideWindow which);
+  // Whether the player wants a side window, however it was decided (a
+  // toggle, the window's own close box, a resumed game): its toggle stays
+  // down while it is wanted.
+  void sideWindowWanted(SideWindow which, bool wanted);
   void enableToggles();
 
   // The buttons' actions, callable directly.
