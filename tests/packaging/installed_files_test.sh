@@ -35,7 +35,13 @@ desktop=$usr/share/applications/zemrik.desktop
 metainfo=$(ls "$usr"/share/metainfo/*.metainfo.xml 2>/dev/null)
 [ -f "$desktop" ] || fail "no desktop entry at ${desktop#"$root"}"
 [ "$(printf '%s\n' "$metainfo" | grep -c .)" -eq 1 ] || fail "expected one metainfo file, found: ${metainfo:-none}"
-[ -f "$usr/share/zemrik/zemrik.hlp" ] || fail "no help file under /usr/share/zemrik"
+for help in zemrik.hlp zemrik_sr.hlp zemrik_sr@latin.hlp zemrik_en.hlp; do
+  [ -f "$usr/share/zemrik/$help" ] || fail "no help file $help under /usr/share/zemrik"
+done
+# The compiled translations, the design's own file (Qt's texts) among them.
+for qm in zemrik.qm zemrik_sr.qm zemrik_sr@latin.qm zemrik_en.qm; do
+  [ -s "$usr/share/zemrik/translations/$qm" ] || fail "no translation $qm under /usr/share/zemrik/translations"
+done
 for doc in copyright changelog.gz; do
   [ -f "$usr/share/doc/zemrik/$doc" ] || fail "no /usr/share/doc/zemrik/$doc"
 done
@@ -49,6 +55,11 @@ if [ -f "$desktop" ]; then
   exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
   [ -x "$usr/bin/$exec_name" ] || [ -x "$usr/games/$exec_name" ] ||
     fail "Exec=$exec_name is not installed in /usr/bin or /usr/games"
+  # Named and described in each of the game's languages.
+  for key in 'Name[sr]' 'Name[sr@latin]' 'GenericName[sr]' 'GenericName[sr@latin]' 'Comment[sr]' 'Comment[sr@latin]'; do
+    awk -F= -v key="$key" '$1 == key { found = 1 } END { exit !found }' "$desktop" ||
+      fail "the desktop entry has no $key"
+  done
   icon=$(sed -n 's/^Icon=//p' "$desktop")
   [ -f "$usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "Icon=$icon has no scalable icon"
 fi
@@ -93,6 +104,9 @@ if [ -n "$metainfo" ] && [ -f "$metainfo" ]; then
   fi
   launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
   [ -f "$usr/share/applications/$launchable" ] || fail "launchable $launchable is not installed"
+  for lang in sr sr@latin; do
+    grep -q "<summary xml:lang=\"$lang\">" "$metainfo" || fail "the metainfo has no summary in $lang"
+  done
   release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
   [ "$release" = "$version" ] || fail "newest release in the metainfo is '$release', the project is $version"
 fi
@@ -102,7 +116,8 @@ changelog=$(gzip -dc "$usr/share/doc/zemrik/changelog.gz" 2>/dev/null | head -n 
 
 # Manual pages: groff reports no problem, and the NAME section gives the
 # one-line summary that whatis and apropos show.
-for page in "$usr/share/man/man6/zemrik.6.gz" "$usr/share/man/sr@latin/man6/zemrik.6.gz"; do
+for page in "$usr/share/man/man6/zemrik.6.gz" "$usr/share/man/sr@latin/man6/zemrik.6.gz" \
+            "$usr/share/man/sr/man6/zemrik.6.gz"; do
   if [ ! -f "$page" ]; then
     fail "no manual page ${page#"$root"}"
     continue

@@ -11,6 +11,7 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QToolTip>
 #include <QtTest>
@@ -19,7 +20,7 @@
 #include <string>
 
 #include "ui/desktop/session.h"
-#include "ui/desktop/translations.h"
+#include "ui/desktop/language.h"
 #include "ui_harness.h"
 
 using namespace zemrik;
@@ -74,7 +75,8 @@ class DesktopFeedbackTest : public QObject {
   void platformOnAWaylandDesktop();
   void platformPlacesWindows_data();
   void platformPlacesWindows();
-  void colourChooserAndMenusSpeakSerbian();
+  void colourChooserAndMenusFollowTheLanguage_data();
+  void colourChooserAndMenusFollowTheLanguage();
   void croatianCoversTheRestWhenInstalled();
 };
 
@@ -207,9 +209,43 @@ void DesktopFeedbackTest::platformPlacesWindows() {
   QCOMPARE(PlatformPlacesWindows(platform.toStdString()), places);
 }
 
-void DesktopFeedbackTest::colourChooserAndMenusSpeakSerbian() {
-  GameTranslator serbian;
-  QCoreApplication::installTranslator(&serbian);
+void DesktopFeedbackTest::colourChooserAndMenusFollowTheLanguage_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QStringList>("expected");
+  // The design's own language, which the game speaks unless the player
+  // chooses another: Qt's texts in its Serbian, without diacritics.
+  QTest::newRow("design") << QString()
+                          << QStringList{"Izaberite boju", "&Osnovne boje", "&Sopstvene boje",
+                                         "&Dodaj u sopstvene boje", "&Uzmi boju sa ekrana", "&Nijansa:",
+                                         "&Zasicenost:", "&Vrednost:", "&Crvena:", "Ze&lena:", "&Plava:",
+                                         "&Alfa kanal:", "&HTML:", "OK", "Odustani", "&Ponisti", "&Vrati",
+                                         "&Iseci", "&Kopiraj", "&Nalepi", "Obrisi", "Izaberi sve"};
+  QTest::newRow("sr") << QStringLiteral("sr")
+                      << QStringList{"Изаберите боју", "&Основне боје", "&Сопствене боје",
+                                     "&Додај у сопствене боје", "&Узми боју са екрана", "&Нијанса:",
+                                     "&Засићеност:", "&Вредност:", "&Црвена:", "Зе&лена:", "&Плава:",
+                                     "&Алфа канал:", "&HTML:", "OK", "Одустани", "&Поништи", "&Врати",
+                                     "&Исеци", "&Копирај", "&Налепи", "Обриши", "Изабери све"};
+  QTest::newRow("sr@latin") << QStringLiteral("sr@latin")
+                            << QStringList{"Izaberite boju", "&Osnovne boje", "&Sopstvene boje",
+                                           "&Dodaj u sopstvene boje", "&Uzmi boju sa ekrana", "&Nijansa:",
+                                           "&Zasićenost:", "&Vrednost:", "&Crvena:", "Ze&lena:", "&Plava:",
+                                           "&Alfa kanal:", "&HTML:", "OK", "Odustani", "&Poništi", "&Vrati",
+                                           "&Iseci", "&Kopiraj", "&Nalepi", "Obriši", "Izaberi sve"};
+  QTest::newRow("en") << QStringLiteral("en")
+                      << QStringList{"Select Color", "&Basic colors", "&Custom colors", "&Add to Custom Colors",
+                                     "&Pick Screen Color", "Hu&e:", "&Sat:", "&Val:", "&Red:", "&Green:",
+                                     "Bl&ue:", "A&lpha channel:", "&HTML:", "OK", "Cancel", "&Undo", "&Redo",
+                                     "Cu&t", "&Copy", "&Paste", "Delete", "Select All"};
+}
+
+void DesktopFeedbackTest::colourChooserAndMenusFollowTheLanguage() {
+  QFETCH(QString, language);
+  QFETCH(QStringList, expected);
+  QTemporaryDir config;
+  Language chosen(config.filePath("zemrik.conf"), {ZEMRIK_QM_DIR});
+  chosen.start();
+  QVERIFY(chosen.choose(language));
 
   QColorDialog chooser;
   chooser.setOption(QColorDialog::DontUseNativeDialog);
@@ -222,21 +258,18 @@ void DesktopFeedbackTest::colourChooserAndMenusSpeakSerbian() {
   QLineEdit field;
   std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
   for (const QAction* a : menu->actions()) texts << WithoutShortcut(a->text());
+  // A message box's own button.
+  QMessageBox box(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok);
+  texts << box.button(QMessageBox::Ok)->text();
 
-  const QStringList expected{
-      "Izaberite boju", "&Osnovne boje", "&Sopstvene boje", "&Dodaj u sopstvene boje",
-      "&Uzmi boju sa ekrana", "&Nijansa:", "&Zasicenost:", "&Vrednost:", "&Crvena:", "Ze&lena:",
-      "&Plava:", "&Alfa kanal:", "&HTML:", "OK", "Odustani", "&Ponisti", "&Vrati", "&Iseci",
-      "&Kopiraj", "&Nalepi", "Obrisi", "Izaberi sve"};
   int translated = 0;
   for (const QString& text : texts) {
     if (text.trimmed().isEmpty()) continue;  // separators, the colour swatch
-    QVERIFY2(PlainAscii(text), qPrintable(text));
-    QVERIFY2(expected.contains(text), qPrintable(QStringLiteral("not Serbian: \"%1\"").arg(text)));
+    if (language.isEmpty()) QVERIFY2(PlainAscii(text), qPrintable(text));
+    QVERIFY2(expected.contains(text), qPrintable(QStringLiteral("not in %1: \"%2\"").arg(language, text)));
     ++translated;
   }
   QVERIFY(translated >= expected.size() - 1);
-  QCoreApplication::removeTranslator(&serbian);
 }
 
 void DesktopFeedbackTest::croatianCoversTheRestWhenInstalled() {
@@ -244,7 +277,9 @@ void DesktopFeedbackTest::croatianCoversTheRestWhenInstalled() {
   if (!QFile::exists(dir + QStringLiteral("/qtbase_hr.qm"))) {
     QSKIP("Qt's Croatian translation is not installed (qt6-translations-l10n)");
   }
-  InstallTranslations(*QCoreApplication::instance());
+  QTemporaryDir config;
+  Language serbian(config.filePath("zemrik.conf"), {ZEMRIK_QM_DIR});
+  serbian.start();
   // Ours first, where both have the string...
   QCOMPARE(QCoreApplication::translate("QLineEdit", "&Paste"), QString("&Nalepi"));
   QCOMPARE(QCoreApplication::translate("QPlatformTheme", "OK"), QString("OK"));

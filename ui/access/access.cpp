@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "model/card_names.h"
+#include "ui/base/game_texts.h"
 
 namespace zemrik {
 
@@ -258,9 +258,9 @@ void RenewWhenShown(QWidget* window) {
   window->installEventFilter(watcher);
 }
 
-QString SpokenName(CardId id) { return QString::fromStdString(CardNameSr(id)); }
+QString SpokenName(CardId id) { return SpokenCardName(id); }
 
-QString FaceDownName() { return QString::fromLatin1(kFaceDownName.data(), kFaceDownName.size()); }
+QString FaceDownName() { return FaceDownCardName(); }
 
 bool HasActivator(const QWidget* widget) {
   const Entry* e = Find(widget);

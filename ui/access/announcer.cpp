@@ -1,11 +1,13 @@
 #include "ui/access/announcer.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
 #include "machine/hint.h"
 #include "ui/access/access.h"
+#include "ui/base/game_texts.h"
 #include "ui/game/game_session.h"
 
 namespace zemrik {
@@ -29,9 +31,10 @@ QString Cards(const std::vector<CardId>& cards) {
 
 Announcer::Announcer(const GameSession& session, QWidget* board) : m_session(session), m_board(board) {
   Describe(board, [this] {
-    return AccessInfo{QAccessible::StatusBar, m_last.isEmpty() ? QStringLiteral("Najave") : m_last,
+    return AccessInfo{QAccessible::StatusBar, m_last.isEmpty() ? tr("Najave") : m_last,
                       QString()};
   });
+  board->installEventFilter(this);
   const QString log = qEnvironmentVariable("ZEMRIK_ANNOUNCE_LOG");
   if (!log.isEmpty()) {
     m_log.setFileName(log);
@@ -42,9 +45,17 @@ Announcer::Announcer(const GameSession& session, QWidget* board) : m_session(ses
 }
 
 QString Announcer::name(Side side) const {
-  const QString shown = QString::fromStdString(m_session.engine().sheet().Name(side));
-  if (!shown.trimmed().isEmpty()) return shown;
-  return side == Side::Covek ? QStringLiteral("Covek") : QStringLiteral("Masina");
+  const std::string shown = m_session.engine().sheet().Name(side);
+  if (!QString::fromStdString(shown).trimmed().isEmpty()) return ShownName(shown);
+  return ShownName(side == Side::Covek ? "Covek" : "Masina");
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_board && event->type() == QEvent::LanguageChange) {
+    m_last.clear();
+    qDeleteAll(notes());
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 QList<QWidget*> Announcer::notes() const {
@@ -99,29 +110,29 @@ void Announcer::notify(const QString& text) {
 
 void Announcer::sayHint(CardId card, const Hint* hint) {
   if (hint) {
-    say(QStringLiteral("Savet: %1 nosi: %2.").arg(SpokenName(card), Cards(hint->cards)));
+    say(tr("Savet: %1 nosi: %2.").arg(SpokenName(card), Cards(hint->cards)));
   } else {
-    say(QStringLiteral("Savet: %1 ne moze nista da nosi.").arg(SpokenName(card)));
+    say(tr("Savet: %1 ne moze nista da nosi.").arg(SpokenName(card)));
   }
 }
 
 QString Announcer::whereTheGameStands() const {
   const GameEngine& engine = m_session.engine();
   const TableModel& m = engine.model();
-  if (m.PassNumber == 0) return QStringLiteral("Igra jos nije pocela. Novu igru pocinje Nova Igra.");
-  QString text = m.DealNumber == 0 ? QStringLiteral("Krug %1, pre prvog deljenja.").arg(m.PassNumber)
-                                   : QStringLiteral("Krug %1, deljenje %2.").arg(m.PassNumber).arg(m.DealNumber);
+  if (m.PassNumber == 0) return tr("Igra jos nije pocela. Novu igru pocinje Nova Igra.");
+  QString text = m.DealNumber == 0 ? tr("Krug %1, pre prvog deljenja.").arg(m.PassNumber)
+                                   : tr("Krug %1, deljenje %2.").arg(m.PassNumber).arg(m.DealNumber);
   int cards[2] = {0, 0};
   for (int k = 1; k <= kHandSize; ++k) {
     if (m.hand(Side::Covek, k).inPlay()) ++cards[0];
     if (m.hand(Side::Machina, k).inPlay()) ++cards[1];
   }
   if (engine.gameOver()) {
-    text += QStringLiteral(" Igra je zavrsena.");
+    text += tr(" Igra je zavrsena.");
   } else if (m.DealAllowed) {
-    text += QStringLiteral(" Ruke su prazne, P deli.");
+    text += tr(" Ruke su prazne, P deli.");
   } else {
-    text += QStringLiteral(" Na potezu: %1.").arg(name(m.CurrentTurn.value_or(Side::Covek)));
+    text += tr(" Na potezu: %1.").arg(name(m.CurrentTurn.value_or(Side::Covek)));
     // A capture shown and not yet taken: said again, so that its taking
     // that follows is heard as the end of this move, not as one alone.
     const HandSlot& shown = m.hand(Side::Machina, m.MachinePlayedSlot);
@@ -130,21 +141,21 @@ QString Announcer::whereTheGameStands() const {
       if (m.slot(k).card != 0 && m.slot(k).marked) taken.push_back(m.CardAt(m.slot(k)).CardId);
     }
     if (m.CurrentTurn == Side::Machina && shown.inPlay() && shown.faceUp && !taken.empty()) {
-      text += QStringLiteral(" Masina igra %1 i nosi: %2.").arg(SpokenName(m.CardAt(shown).CardId), Cards(taken));
+      text += tr(" Masina igra %1 i nosi: %2.").arg(SpokenName(m.CardAt(shown).CardId), Cards(taken));
     }
   }
-  text += QStringLiteral(" Karte u ruci: %1 %2, %3 %4.")
+  text += tr(" Karte u ruci: %1 %2, %3 %4.")
               .arg(name(Side::Covek))
               .arg(cards[0])
               .arg(name(Side::Machina))
               .arg(cards[1]);
   const ScoreSheet& sheet = engine.sheet();
-  text += QStringLiteral(" Ukupno: %1 %2, %3 %4.")
+  text += tr(" Ukupno: %1 %2, %3 %4.")
               .arg(name(Side::Covek))
               .arg(sheet.Total(Side::Covek))
               .arg(name(Side::Machina))
               .arg(sheet.Total(Side::Machina));
-  text += QStringLiteral(" Ruku kaze R, sto T.");
+  text += tr(" Ruku kaze R, sto T.");
   return text;
 }
 
@@ -153,37 +164,37 @@ void Announcer::sayWhereTheGameStands() { say(whereTheGameStands()); }
 void Announcer::OnNewGame(const NewGameOptions&) { m_passStart = {}; }
 
 void Announcer::OnDeal(const DealEvent& event) {
-  say(QStringLiteral("Deljenje %1. Prvi igra %2.")
+  say(tr("Deljenje %1. Prvi igra %2.")
           .arg(event.deal)
           .arg(event.lead == Side::Covek ? name(Side::Covek) : name(Side::Machina)));
 }
 
 void Announcer::OnDealEnd(const DealEndEvent& event) {
-  say(QStringLiteral("Kraj deljenja %1. Ruke su prazne, P deli dalje.").arg(event.deal));
+  say(tr("Kraj deljenja %1. Ruke su prazne, P deli dalje.").arg(event.deal));
 }
 
 void Announcer::OnCaptureAnnounced(const CaptureAnnouncement& shown) {
-  say(QStringLiteral("Masina igra %1 i nosi: %2.").arg(SpokenName(shown.card), Cards(shown.taken)));
+  say(tr("Masina igra %1 i nosi: %2.").arg(SpokenName(shown.card), Cards(shown.taken)));
 }
 
 void Announcer::OnMove(const MoveEvent& move) {
   const bool human = move.side == Side::Covek;
   switch (move.result) {
     case MoveResult::Refused:
-      say(QStringLiteral("Izbor odbijen: %1 ne nosi izabrane karte.").arg(SpokenName(move.card)),
+      say(tr("Izbor odbijen: %1 ne nosi izabrane karte.").arg(SpokenName(move.card)),
           Urgency::Assertive);
       return;
     case MoveResult::LayDown:
-      say(human ? QStringLiteral("Spustili ste na sto: %1.").arg(SpokenName(move.card))
-                : QStringLiteral("Masina spusta na sto: %1.").arg(SpokenName(move.card)));
+      say(human ? tr("Spustili ste na sto: %1.").arg(SpokenName(move.card))
+                : tr("Masina spusta na sto: %1.").arg(SpokenName(move.card)));
       return;
     case MoveResult::Capture: {
       std::vector<CardId> all = move.taken;
       all.push_back(move.card);
-      QString text = human ? QStringLiteral("Odneli ste: %1.").arg(Cards(all))
-                           : QStringLiteral("Masina odnela: %1.").arg(Cards(all));
-      text += QStringLiteral(" Bodovi: %1.").arg(move.points);
-      if (move.sweep) text += QStringLiteral(" Sto je ociscen.");
+      QString text = human ? tr("Odneli ste: %1.").arg(Cards(all))
+                           : tr("Masina odnela: %1.").arg(Cards(all));
+      text += tr(" Bodovi: %1.").arg(move.points);
+      if (move.sweep) text += tr(" Sto je ociscen.");
       say(text);
       return;
     }
@@ -192,19 +203,19 @@ void Announcer::OnMove(const MoveEvent& move) {
 void Announcer::OnPassEnd(const PassEndEvent& end) {
   const Side human = Side::Covek;
   const Side machine = Side::Machina;
-  QString text = QStringLiteral("Kraj kruga %1. Karte: %2 %3, %4 %5.")
+  QString text = tr("Kraj kruga %1. Karte: %2 %3, %4 %5.")
                      .arg(end.pass)
                      .arg(name(human))
                      .arg(end.humanCards)
                      .arg(name(machine))
                      .arg(kDeckSize - end.humanCards);
-  text += QStringLiteral(" Talon nosi %1.").arg(name(end.restTo));
-  text += QStringLiteral(" Bodovi u krugu: %1 %2, %3 %4.")
+  text += tr(" Talon nosi %1.").arg(name(end.restTo));
+  text += tr(" Bodovi u krugu: %1 %2, %3 %4.")
               .arg(name(human))
               .arg(end.totals[0] - m_passStart[0])
               .arg(name(machine))
               .arg(end.totals[1] - m_passStart[1]);
-  text += QStringLiteral(" Ukupno: %1 %2, %3 %4.")
+  text += tr(" Ukupno: %1 %2, %3 %4.")
               .arg(name(human))
               .arg(end.totals[0])
               .arg(name(machine))
@@ -214,7 +225,7 @@ void Announcer::OnPassEnd(const PassEndEvent& end) {
 }
 
 void Announcer::OnGameOver(const GameOverEvent& over) {
-  say(QStringLiteral("Kraj igre. Pobednik je %1. Ukupno: %2 %3, %4 %5.")
+  say(tr("Kraj igre. Pobednik je %1. Ukupno: %2 %3, %4 %5.")
           .arg(name(over.winner))
           .arg(name(Side::Covek))
           .arg(over.totals[0])

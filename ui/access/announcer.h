@@ -75,6 +75,11 @@ class Announcer : public QObject, public GameObserver {
  signals:
   void said(const QString& text);
 
+ protected:
+  // What was said in one language is not read on in another: a change of
+  // language empties the status object and drops the notifications.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   // The side's name on the score sheet, or "Covek" and "Masina" while it
   // is blank: a text never says "Na potezu: ." to a listener.

@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "ui/access/access.h"
+#include "ui/base/game_texts.h"
 #include "ui/access/announcer.h"
 #include "ui/art/deck_catalogue.h"
 #include "ui/windows/back_dialog.h"
@@ -43,14 +44,13 @@ constexpr int kTableActiveWithinMs = 1000;
 
 // A painted button: reachable by Tab, pressed by Space or Enter, a button to
 // a screen reader. Its default action is the mouse click it stands for.
-void MakeKeyButton(ClickLabel* button, const QString& name) {
+// Named by its caption as it reads now, in whatever language.
+void MakeKeyButton(FlatButton* button) {
   button->setFocusPolicy(Qt::TabFocus);
   Describe(
-      button, [name] { return AccessInfo{QAccessible::Button, name}; },
+      button, [button] { return AccessInfo{QAccessible::Button, button->caption()}; },
       [button] { emit button->clicked(); });
 }
-
-void MakeKeyButton(FlatButton* button) { MakeKeyButton(button, button->caption()); }
 
 // Frames and bevels that only draw lines.
 void HideDecoration(QWidget* window) {
@@ -196,21 +196,19 @@ void KeyboardAccess::setUpDialogs() {
   Describe(
       preview,
       [game] {
-        return AccessInfo{QAccessible::Button, QStringLiteral("Promeni spil"),
-                          game->radio(7)->isChecked() ? QStringLiteral("Spil 1") : QStringLiteral("Spil 2")};
+        return AccessInfo{QAccessible::Button, tr("Promeni spil"),
+                          game->radio(7)->isChecked() ? tr("Spil 1") : tr("Spil 2")};
       },
       [this, game, preview] {
         emit preview->clicked();
         // Said, not only described: Orca 43 fails on a new description
         // that a Qt application sends, and says nothing.
-        m_announcer->say(QStringLiteral("Izabran %1.").arg(game->radio(7)->isChecked() ? QStringLiteral("Spil 1")
-                                                                                    : QStringLiteral("Spil 2")));
+        m_announcer->say(tr("Izabran %1.").arg(game->radio(7)->isChecked() ? tr("Spil 1") : tr("Spil 2")));
       });
   // The design's own radio buttons lie below the client area, out of reach.
   for (int n : {7, 8}) game->radio(n)->setFocusPolicy(Qt::NoFocus);
   HideAlways(game->findChild<QWidget*>("GroupBox3"));
   HideAlways(game->findChild<QWidget*>("Label2"));
-  game->trackBar()->setAccessibleName(QStringLiteral("Brzina igre"));
   static const bool paceFactory = [] {
     QAccessible::installFactory(PaceFactory);
     return true;
@@ -233,8 +231,8 @@ void KeyboardAccess::setUpDialogs() {
           // What it shows, and whether the table shows it now; checked is
           // the yellow frame, the choice OK will take.
           const int number = back->backNumber(k);
-          QString name = QStringLiteral("Poledjina %1: %2").arg(k).arg(DeckCatalogue::backDescription(number));
-          if (engine.cardBack() == number) name += QStringLiteral(", u upotrebi");
+          QString name = tr("Poledjina %1: %2").arg(k).arg(DeckCatalogue::backDescription(number));
+          if (engine.cardBack() == number) name += tr(", u upotrebi");
           return AccessInfo{QAccessible::CheckBox, name, QString(), true, back->marked() == k};
         },
         [back, k] {
@@ -249,12 +247,12 @@ void KeyboardAccess::setUpDialogs() {
   connect(back, &QDialog::finished, this, [this](int) {
     const int now = m_session.engine().cardBack();
     QTimer::singleShot(0, this, [this, now] {
-      m_announcer->say(QStringLiteral("Poledjina na stolu: %1.").arg(DeckCatalogue::backDescription(now)));
+      m_announcer->say(tr("Poledjina na stolu: %1.").arg(DeckCatalogue::backDescription(now)));
     });
   });
 
-  // Each radio button says where it stands in its group ("2 od 4"), as the
-  // group box around it shows to the eye.
+  // The groups as they are made: the focus policy of their buttons changes
+  // as the focus moves among them.
   QList<QWidget*> groups;
   for (QRadioButton* r : game->findChildren<QRadioButton*>()) {
     if ((r->focusPolicy() & Qt::TabFocus) && !groups.contains(r->parentWidget())) groups << r->parentWidget();
@@ -264,12 +262,22 @@ void KeyboardAccess::setUpDialogs() {
     for (QRadioButton* r : group->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly)) {
       if (r->focusPolicy() & Qt::TabFocus) members << r;
     }
-    for (qsizetype i = 0; i < members.size(); ++i) {
-      members.at(i)->setAccessibleDescription(QStringLiteral("%1 od %2").arg(i + 1).arg(members.size()));
-    }
+    m_radioGroups << members;
   }
 
-  m_windows.nameDialog->edit()->setAccessibleName(QStringLiteral("Ime igraca"));
+  nameFields();
+}
+
+void KeyboardAccess::nameFields() {
+  m_windows.newGameDialog->trackBar()->setAccessibleName(tr("Brzina igre"));
+  m_windows.nameDialog->edit()->setAccessibleName(tr("Ime igraca"));
+  // Each radio button says where it stands in its group ("2 od 4"), as the
+  // group box around it shows to the eye.
+  for (const QList<QRadioButton*>& members : m_radioGroups) {
+    for (qsizetype i = 0; i < members.size(); ++i) {
+      members.at(i)->setAccessibleDescription(tr("%1 od %2").arg(i + 1).arg(members.size()));
+    }
+  }
 }
 
 void KeyboardAccess::setUpScoreSheet() {
@@ -282,7 +290,7 @@ void KeyboardAccess::setUpScoreSheet() {
         name,
         [name] {
           const QString shown = name->text();
-          return AccessInfo{QAccessible::Button, shown.isEmpty() ? QStringLiteral("(bez imena)") : shown};
+          return AccessInfo{QAccessible::Button, shown.isEmpty() ? tr("(bez imena)") : shown};
         },
         [name] { emit name->clicked(); });
     for (int row = 1; row <= ScoreSheet::kRows; ++row) {
@@ -290,8 +298,8 @@ void KeyboardAccess::setUpScoreSheet() {
       Describe(cell, [&engine, side, row] {
         const ScoreSheet& sheet = engine.sheet();
         return AccessInfo{QAccessible::StaticText,
-                          QStringLiteral("%1, krug %2: %3")
-                              .arg(QString::fromStdString(sheet.Name(side)))
+                          tr("%1, krug %2: %3")
+                              .arg(ShownName(sheet.Name(side)))
                               .arg(row)
                               .arg(sheet.Row(side, row).value_or(0))};
       });
@@ -302,10 +310,10 @@ void KeyboardAccess::setUpScoreSheet() {
       const ScoreSheet& sheet = engine.sheet();
       const int sweeps = sheet.SweepCount(side).value_or(0);
       return AccessInfo{QAccessible::StaticText,
-                        QStringLiteral("%1, ukupno: %2")
-                            .arg(QString::fromStdString(sheet.Name(side)))
+                        tr("%1, ukupno: %2")
+                            .arg(ShownName(sheet.Name(side)))
                             .arg(sheet.Total(side)),
-                        sweeps > 0 ? QStringLiteral("ciscenja stola: %1").arg(sweeps) : QString()};
+                        sweeps > 0 ? tr("ciscenja stola: %1").arg(sweeps) : QString()};
     });
     HideWhen(total, [&engine, side] { return !engine.sheet().TotalCell(side).has_value(); });
     // The sweep count is shown only as tally marks. The first mark reads
@@ -318,7 +326,7 @@ void KeyboardAccess::setUpScoreSheet() {
       const int shown = sheet.MarksShown(side);
       const int count = shown < ScoreSheet::kTallyMarks ? shown : sheet.SweepCount(side).value_or(shown);
       return AccessInfo{QAccessible::StaticText,
-                        QStringLiteral("%1, ciscenja stola: %2").arg(QString::fromStdString(sheet.Name(side))).arg(count)};
+                        tr("%1, ciscenja stola: %2").arg(ShownName(sheet.Name(side))).arg(count)};
     });
     for (int n = 2; n <= ScoreSheet::kTallyMarks; ++n) HideAlways(score->tallyMark(side, n));
   }
@@ -412,6 +420,9 @@ bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
       m_frame->mouseUsed();
       break;
+    case QEvent::LanguageChange:
+      if (watched == m_windows.newGameDialog || watched == m_windows.nameDialog) nameFields();
+      break;
     case QEvent::Show:
       if (watched == m_windows.backDialog) focusBackInUse();
       // The help window is made when first asked for; its links are
@@ -473,8 +484,8 @@ bool KeyboardAccess::handleKey(QWidget* target, KeyCommand command, const QKeyEv
   if (window == m_windows.table) {
     if (command == KeyCommand::Keypad) {
       m_keypadForGame = !m_keypadForGame;
-      m_announcer->say(m_keypadForGame ? QStringLiteral("Numericka tastatura sada igra.")
-                                       : QStringLiteral("Numericka tastatura je sada citaca ekrana."));
+      m_announcer->say(m_keypadForGame ? tr("Numericka tastatura sada igra.")
+                                       : tr("Numericka tastatura je sada citaca ekrana."));
       return true;
     }
     return m_table->handle(command);
@@ -532,7 +543,7 @@ bool KeyboardAccess::handleDialogKey(QWidget* window, QWidget* focus, KeyCommand
       } else {
         const AccessInfo info = CurrentAccessInfo(focus);
         const QString name = info.name.isEmpty() ? focus->accessibleName() : info.name;
-        m_announcer->say(QStringLiteral("Dalje nema nista, fokus ostaje na: %1.")
+        m_announcer->say(tr("Dalje nema nista, fokus ostaje na: %1.")
                              .arg(name.isEmpty() ? static_cast<QAbstractButton*>(focus)->text() : name));
       }
       return true;
@@ -546,11 +557,11 @@ bool KeyboardAccess::handleDialogKey(QWidget* window, QWidget* focus, KeyCommand
     case KeyCommand::Cancel:
       // These two end only by their own buttons.
       if (window == m_windows.exitDialog) {
-        m_announcer->say(QStringLiteral("Izaberite DA ili NE."));
+        m_announcer->say(tr("Izaberite DA ili NE."));
         return true;
       }
       if (window == m_windows.nameDialog) {
-        m_announcer->say(QStringLiteral("Upisite ime i pritisnite Enter."));
+        m_announcer->say(tr("Upisite ime i pritisnite Enter."));
         return true;
       }
       return false;
@@ -567,7 +578,7 @@ void KeyboardAccess::openContextMenu(QWidget* window, QWidget* focus) {
     owner = owner->isWindow() ? nullptr : owner->parentWidget();
   }
   if (!owner) {
-    m_announcer->say(QStringLiteral("Ovaj prozor nema meni."));
+    m_announcer->say(tr("Ovaj prozor nema meni."));
     return;
   }
   // At the focus, its first item chosen, as a menu opened by a key is: a
@@ -676,7 +687,7 @@ void KeyboardAccess::cycleWindows(QWidget* from, bool forward) {
     if (w->objectName() == "help_window" && w->isVisible()) windows << w;
   }
   if (windows.size() < 2) {
-    m_announcer->say(QStringLiteral("Drugi prozor igre nije otvoren."));
+    m_announcer->say(tr("Drugi prozor igre nije otvoren."));
     return;
   }
   const qsizetype n = windows.size();

@@ -86,6 +86,9 @@ class KeyboardAccess : public QObject {
   bool ours(const QWidget* window) const;
   void setUpToolbar();
   void setUpDialogs();
+  // The accessible names of the fields that have no label of their own, and
+  // each radio button's place in its group; again at a change of language.
+  void nameFields();
   void setUpScoreSheet();
   void setUpPiles();
   void describePileOverflow();
@@ -101,6 +104,8 @@ class KeyboardAccess : public QObject {
   int m_describedOverflow = 0;
   bool m_inTab = false;  // a Tab sent on by tabPastUnchosenRadios
   bool m_keypadForGame = false;
+  // The new-game dialog's radio buttons the keyboard reaches, by group.
+  QList<QList<QRadioButton*>> m_radioGroups;
 };
 
 }  // namespace zemrik

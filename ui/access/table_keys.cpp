@@ -1,12 +1,15 @@
 #include "ui/access/table_keys.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <QLabel>
 #include <QPushButton>
 #include <climits>
 #include <cstdlib>
 
 #include "ui/access/access.h"
 #include "ui/access/announcer.h"
+#include "ui/base/game_texts.h"
 #include "ui/game/game_session.h"
 #include "ui/base/widgets.h"
 #include "ui/windows/table_window.h"
@@ -19,13 +22,16 @@ namespace {
 // bottom row; cards beyond the eighth follow in their own order.
 constexpr std::array<int, kTableSlots> kTableTabOrder{5, 1, 2, 7, 6, 4, 3, 8};
 
-constexpr char kNoCapture[] = "Ova karta ne moze nista da nosi.";
-constexpr char kStays[] = "Dalje nema nista, fokus ostaje na: %1.";
-constexpr char kHinted[] = "savet";
+constexpr char kNoCapture[] = QT_TRANSLATE_NOOP("zemrik::TableKeys", "Ova karta ne moze nista da nosi.");
+constexpr char kStays[] = QT_TRANSLATE_NOOP("zemrik::TableKeys", "Dalje nema nista, fokus ostaje na: %1.");
+constexpr char kHinted[] = QT_TRANSLATE_NOOP("zemrik::TableKeys", "savet");
 
-
-// "1 karta", "3 karte", "5 karata".
+// "1 karta", "3 karte", "5 karata"; a translation has its own forms.
 QString CardCount(int n) {
+  const QString translated = QCoreApplication::translate("zemrik::TableKeys", "%n karata", nullptr, n);
+  // The design's own texts have no translation: Qt gives the source back,
+  // one form for every number.
+  if (translated != QStringLiteral("%1 karata").arg(n)) return translated;
   const int last = n % 10;
   const int lastTwo = n % 100;
   if (last == 1 && lastTwo != 11) return QStringLiteral("%1 karta").arg(n);
@@ -152,7 +158,7 @@ void TableKeys::describeWidgets() {
         [this, &engine, k] {
           const TableSlot& s = engine.model().slot(k);
           return AccessInfo{QAccessible::CheckBox, SpokenName(engine.model().CardAt(s).CardId),
-                            hinted(k) ? QString::fromLatin1(kHinted) : QString(), true, s.marked};
+                            hinted(k) ? tr(kHinted) : QString(), true, s.marked};
         },
         [this, k] { m_session.toggleSelection(k); });
     HideWhen(t->tableSlot(k), [&engine, k] { return engine.model().slot(k).card == 0; });
@@ -164,12 +170,13 @@ void TableKeys::describeWidgets() {
   HideAlways(t->findChild<QWidget*>("Spil1"));
   QWidget* deck = t->findChild<QWidget*>("Spil2");
   Describe(deck, [] {
-    return AccessInfo{QAccessible::Graphic, QStringLiteral("spil"), FaceDownName()};
+    return AccessInfo{QAccessible::Graphic, tr("spil"), FaceDownName()};
   });
   HideWhen(deck, [&engine] { return !engine.model().deckVisible; });
 
   Describe(
-      dealLabel(), [] { return AccessInfo{QAccessible::Button, QStringLiteral("Podeli")}; },
+      dealLabel(),
+      [label = qobject_cast<QLabel*>(dealLabel())] { return AccessInfo{QAccessible::Button, label->text()}; },
       [this, &engine] {
         const bool dealt = engine.model().DealAllowed;
         m_session.deal();
@@ -284,7 +291,7 @@ bool TableKeys::handle(KeyCommand command) {
   // none was made.
   const auto nothingHere = [this] {
     const QString why = notNow();
-    say(why.isEmpty() ? QStringLiteral("Nema karata ni dugmadi za fokus.") : why);
+    say(why.isEmpty() ? tr("Nema karata ni dugmadi za fokus.") : why);
   };
 
   switch (command) {
@@ -331,7 +338,7 @@ bool TableKeys::handle(KeyCommand command) {
       } else if (const int k = handSlotOf(focus)) {
         showHint(k);
       } else {
-        say(QStringLiteral("Savet je za kartu iz vase ruke: fokus nije na njoj."));
+        say(tr("Savet je za kartu iz vase ruke: fokus nije na njoj."));
       }
       return true;
     case KeyCommand::Deal:
@@ -340,7 +347,7 @@ bool TableKeys::handle(KeyCommand command) {
       } else if (m.PassNumber == 0 || engine.gameOver()) {
         say(notNow());
       } else {
-        say(QStringLiteral("Deljenje jos nije moguce: ruke nisu prazne."));
+        say(tr("Deljenje jos nije moguce: ruke nisu prazne."));
       }
       return true;
     case KeyCommand::Reveal:
@@ -351,10 +358,10 @@ bool TableKeys::handle(KeyCommand command) {
           const HandSlot& s = m.hand(Side::Machina, k);
           if (s.inPlay() && s.faceUp) cards << SpokenName(m.CardAt(s).CardId);
         }
-        say(cards.isEmpty() ? QStringLiteral("Masina nema karata u ruci.")
-                            : QStringLiteral("Karte masine: %1.").arg(cards.join(QStringLiteral(", "))));
+        say(cards.isEmpty() ? tr("Masina nema karata u ruci.")
+                              : tr("Karte masine: %1.").arg(cards.join(QStringLiteral(", "))));
       } else {
-        say(QStringLiteral("Dugmeta Otvori karte nema na stolu."));
+        say(tr("Dugmeta Otvori karte nema na stolu."));
       }
       return true;
     case KeyCommand::Status:
@@ -372,14 +379,14 @@ bool TableKeys::handle(KeyCommand command) {
       if (m.CurrentTurn != Side::Covek) {
         say(notNow());
       } else if (!any) {
-        say(QStringLiteral("Nema izabranih karata."));
+        say(tr("Nema izabranih karata."));
       } else {
         m_session.act([](GameEngine& e) {
           for (int k = 1; k <= kMaxTableSlots; ++k) {
             if (e.model().slot(k).marked) e.ToggleSelection(k);
           }
         });
-        say(QStringLiteral("Izbor ponisten."));
+        say(tr("Izbor ponisten."));
       }
       return true;
     }
@@ -400,19 +407,19 @@ void TableKeys::moveFocusOrSay(QWidget* to) {
     moveFocus(to);
     return;
   }
-  if (focus) say(QString::fromLatin1(kStays).arg(CurrentAccessInfo(focus).name));
+  if (focus) say(tr(kStays).arg(CurrentAccessInfo(focus).name));
 }
 
 QString TableKeys::notNow() const {
   const GameEngine& engine = m_session.engine();
   const TableModel& m = engine.model();
-  if (m.PassNumber == 0) return QStringLiteral("Igra jos nije pocela. Novu igru pocinje Nova Igra.");
-  if (engine.gameOver()) return QStringLiteral("Igra je zavrsena. Novu igru pocinje Nova Igra.");
-  if (m.DealAllowed) return QStringLiteral("Ruke su prazne, P deli.");
+  if (m.PassNumber == 0) return tr("Igra jos nije pocela. Novu igru pocinje Nova Igra.");
+  if (engine.gameOver()) return tr("Igra je zavrsena. Novu igru pocinje Nova Igra.");
+  if (m.DealAllowed) return tr("Ruke su prazne, P deli.");
   if (m.CurrentTurn != Side::Covek || engine.machinePending()) {
-    QString machine = QString::fromStdString(engine.sheet().Name(Side::Machina));
-    if (machine.trimmed().isEmpty()) machine = QStringLiteral("Masina");
-    return QStringLiteral("Na potezu je %1.").arg(machine);
+    QString machine = ShownName(engine.sheet().Name(Side::Machina));
+    if (machine.trimmed().isEmpty()) machine = ShownName("Masina");
+    return tr("Na potezu je %1.").arg(machine);
   }
   return {};
 }
@@ -432,23 +439,23 @@ QString TableKeys::handText() const {
     const HandSlot& s = m.hand(Side::Covek, k);
     if (s.inPlay()) cards << SpokenName(m.CardAt(s).CardId);
   }
-  if (cards.isEmpty()) return QStringLiteral("Ruka je prazna.");
-  return QStringLiteral("Ruka, %1: %2.").arg(CardCount(static_cast<int>(cards.size())), cards.join(QStringLiteral(", ")));
+  if (cards.isEmpty()) return tr("Ruka je prazna.");
+  return tr("Ruka, %1: %2.").arg(CardCount(static_cast<int>(cards.size())), cards.join(QStringLiteral(", ")));
 }
 
 QString TableKeys::tableText() const {
   const TableModel& m = m_session.engine().model();
   const std::vector<int> numbered = numberedTableSlots();
-  if (numbered.empty()) return QStringLiteral("Sto je prazan.");
+  if (numbered.empty()) return tr("Sto je prazan.");
   // The machine's announced capture marks the cards it takes, not a choice
   // of the player's.
-  const QString marked = m.CurrentTurn == Side::Machina ? QStringLiteral("masina je nosi") : QStringLiteral("izabrana");
-  QString text = QStringLiteral("Sto, %1.").arg(CardCount(static_cast<int>(numbered.size())));
+  const QString marked = m.CurrentTurn == Side::Machina ? tr("masina je nosi") : tr("izabrana");
+  QString text = tr("Sto, %1.").arg(CardCount(static_cast<int>(numbered.size())));
   int number = 0;
   for (int k : numbered) {
     text += QStringLiteral(" %1 %2").arg(++number).arg(SpokenName(m.CardAt(m.slot(k)).CardId));
     if (m.slot(k).marked) text += QStringLiteral(", ") + marked;
-    if (hinted(k)) text += QStringLiteral(", ") + QString::fromLatin1(kHinted);
+    if (hinted(k)) text += QStringLiteral(", ") + tr(kHinted);
     text += u'.';
   }
   return text;
@@ -457,7 +464,7 @@ QString TableKeys::tableText() const {
 void TableKeys::toggleNumbered(int number) {
   const std::vector<int> numbered = numberedTableSlots();
   if (number > static_cast<int>(numbered.size())) {
-    say(numbered.empty() ? QStringLiteral("Sto je prazan.") : QStringLiteral("Na stolu nema karte %1.").arg(number));
+    say(numbered.empty() ? tr("Sto je prazan.") : tr("Na stolu nema karte %1.").arg(number));
     return;
   }
   const int k = numbered[static_cast<std::size_t>(number - 1)];
@@ -468,7 +475,7 @@ void TableKeys::toggleNumbered(int number) {
   m_session.toggleSelection(k);
   const TableModel& m = m_session.engine().model();
   say(QStringLiteral("%1 %2.").arg(SpokenName(m.CardAt(m.slot(k)).CardId),
-                                   m.slot(k).marked ? QStringLiteral("izabrana") : QStringLiteral("nije izabrana")));
+                                   m.slot(k).marked ? tr("izabrana") : tr("nije izabrana")));
 }
 
 void TableKeys::press(QWidget* widget) {
@@ -508,7 +515,7 @@ void TableKeys::showHint(int handSlot) {
     m_note->hide();
   } else {
     TableWindow* t = table();
-    m_note->setText(QString::fromLatin1(kNoCapture));
+    m_note->setText(tr(kNoCapture));
     m_note->adjustSize();
     const QRect card = t->humanSlot(handSlot)->geometry();
     const int left = std::clamp(card.left(), 4, std::max(4, t->width() - m_note->width() - 4));

@@ -325,7 +325,7 @@ void TextLinks::goToSection(const QString& name) {
     m_browser->setTextCursor(cursor);
     m_browser->scrollToAnchor(name);
     focusText();
-    if (m_say) m_say(QStringLiteral("Odeljak: %1.").arg(block.text().simplified()));
+    if (m_say) m_say(QCoreApplication::translate("zemrik::TextLinks", "Odeljak: %1.").arg(block.text().simplified()));
     return;
   }
 }

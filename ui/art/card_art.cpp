@@ -234,10 +234,12 @@ QPixmap CardArt::splashPicture(qreal dpr) {
   if (dpr <= 0) dpr = 1;
   const DeckStamp classic = m_catalogue.stampOf(DeckCatalogue::startDeck());
   const std::array<QFont, 3> fonts = CardRenderer::splashFonts();
+  // In the player's language: the texts are part of the look.
+  const std::array<QString, 3> texts = CardRenderer::splashTexts();
   const QString key = PictureKey{QStringLiteral("splash"),
                                  classic.found() ? classic.text : QStringLiteral("plain"),
                                  {},
-                                 {},
+                                 QStringList(texts.begin(), texts.end()).join(u'|'),
                                  kPictureDrawingVersion,
                                  RendererIdentity(),
                                  FontIdentity(QList<QFont>(fonts.begin(), fonts.end())),
@@ -252,7 +254,7 @@ QPixmap CardArt::splashPicture(qreal dpr) {
       fan[i] = deckPicture(cards[cards.size() - fan.size() + i], startSetName(dpr),
                            [dpr] { return DeckCatalogue::startCards(dpr); });
     }
-    return CardRenderer::splashPicture(fan, fonts, dpr);
+    return CardRenderer::splashPicture(fan, fonts, texts, dpr);
   });
 }
 

@@ -1,5 +1,7 @@
 #include "ui/art/card_renderer.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QElapsedTimer>
 #include <QLinearGradient>
 #include <QLoggingCategory>
@@ -285,8 +287,21 @@ std::array<QFont, 3> CardRenderer::splashFonts() {
   return {title, maker, team};
 }
 
+std::array<QString, 3> CardRenderer::splashTexts() {
+  return {QCoreApplication::translate("zemrik::AppTitle", "RV Zemrik"),
+          QCoreApplication::translate("zemrik::CardRenderer", "Igra sa kartama za jednog igraca"),
+          QCoreApplication::translate("zemrik::AboutBox", "Zemrik razvojni tim")};
+}
+
+QFont CardRenderer::fittedFont(QFont font, const QString& text, int width) {
+  while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(text) > width) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  return font;
+}
+
 QImage CardRenderer::splashPicture(const std::array<QPixmap, 4>& fan, const std::array<QFont, 3>& fonts,
-                                   qreal dpr) {
+                                   const std::array<QString, 3>& texts, qreal dpr) {
   QImage picture = blankImage(kSplashSize, dpr);
   QPainter painter(&picture);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
@@ -310,22 +325,21 @@ QImage CardRenderer::splashPicture(const std::array<QPixmap, 4>& fan, const std:
     painter.restore();
   }
 
-  painter.setFont(fonts[0]);
+  painter.setFont(fittedFont(fonts[0], texts[0]));
   painter.setPen(QColor(0, 0, 0, 120));
-  painter.drawText(QRectF(252, 30, 240, 64), Qt::AlignCenter, QStringLiteral("RV Zemrik"));
+  painter.drawText(QRectF(252, 30, 240, 64), Qt::AlignCenter, texts[0]);
   QLinearGradient gold(0, 30, 0, 92);
   gold.setColorAt(0, QColor(255, 236, 140));
   gold.setColorAt(1, QColor(212, 160, 30));
   painter.setPen(QPen(QBrush(gold), 1));
-  painter.drawText(QRectF(250, 28, 240, 64), Qt::AlignCenter, QStringLiteral("RV Zemrik"));
+  painter.drawText(QRectF(250, 28, 240, 64), Qt::AlignCenter, texts[0]);
 
-  painter.setFont(fonts[1]);
+  painter.setFont(fittedFont(fonts[1], texts[1]));
   painter.setPen(Qt::white);
-  painter.drawText(QRectF(250, 98, 240, 22), Qt::AlignCenter,
-                   QStringLiteral("Igra sa kartama za jednog igraca"));
-  painter.setFont(fonts[2]);
+  painter.drawText(QRectF(250, 98, 240, 22), Qt::AlignCenter, texts[1]);
+  painter.setFont(fittedFont(fonts[2], texts[2]));
   painter.setPen(QColor(190, 220, 200));
-  painter.drawText(QRectF(250, 134, 240, 18), Qt::AlignCenter, QStringLiteral("Zemrik razvojni tim"));
+  painter.drawText(QRectF(250, 134, 240, 18), Qt::AlignCenter, texts[2]);
   painter.end();
   return picture;
 }

@@ -51,11 +51,18 @@ class CardRenderer {
   // A toolbar picture: `card`, a kButtonCardSize card, in the middle.
   static QImage buttonPicture(const QPixmap& card, qreal dpr);
   // The splash: the fan of four kCardSize cards, ace at the back, and the
-  // titles in `fonts` (splashFonts()).
+  // titles in `fonts` (splashFonts()) with the texts of splashTexts().
   static QImage splashPicture(const std::array<QPixmap, 4>& fan, const std::array<QFont, 3>& fonts,
-                              qreal dpr);
+                              const std::array<QString, 3>& texts, qreal dpr);
   // The title, the line under it and the makers' line of the splash.
   static std::array<QFont, 3> splashFonts();
+  // The same three lines' texts, in the player's language.
+  static std::array<QString, 3> splashTexts();
+  // Each splash line is drawn in a box this wide, its font made smaller, a
+  // pixel at a time, where a translation needs more room than the design's
+  // text.
+  static constexpr int kSplashTextWidth = 240;
+  static QFont fittedFont(QFont font, const QString& text, int width = kSplashTextWidth);
   // The icon at `size` pixels square; a null image if `svg` could not be read.
   static QImage iconPicture(QSvgRenderer& svg, int size);
 

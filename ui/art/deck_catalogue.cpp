@@ -1,5 +1,6 @@
 #include "ui/art/deck_catalogue.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -71,23 +72,23 @@ constexpr std::array<BackSource, kCardBacks> kBackSources{{
 // The patterns and inks in words, for a screen reader.
 QString PatternWords(const DeckFile& deck) {
   const std::string_view path = deck.path;
-  if (path == kParisDeck.path) return QStringLiteral("pariski ornament");
-  if (path == kCheckDeck.path) return QStringLiteral("kockice");
-  if (path == kLaceDeck.path) return QStringLiteral("cipka");
-  return QStringLiteral("klasicna sara");
+  if (path == kParisDeck.path) return QCoreApplication::translate("zemrik::DeckCatalogue", "pariski ornament");
+  if (path == kCheckDeck.path) return QCoreApplication::translate("zemrik::DeckCatalogue", "kockice");
+  if (path == kLaceDeck.path) return QCoreApplication::translate("zemrik::DeckCatalogue", "cipka");
+  return QCoreApplication::translate("zemrik::DeckCatalogue", "klasicna sara");
 }
 
 QString InkWords(QRgb ink) {
   switch (ink) {
-    case kRed: return QStringLiteral("crvena");
-    case kGreen: return QStringLiteral("zelena");
-    case kBlack: return QStringLiteral("crna");
-    case kMaroon: return QStringLiteral("bordo");
-    case kBlue: return QStringLiteral("plava");
-    case kBrown: return QStringLiteral("braon");
-    case kViolet: return QStringLiteral("ljubicasta");
-    case kTeal: return QStringLiteral("tirkizna");
-    default: return QStringLiteral("teget");  // the classic deck's own navy
+    case kRed: return QCoreApplication::translate("zemrik::DeckCatalogue", "crvena");
+    case kGreen: return QCoreApplication::translate("zemrik::DeckCatalogue", "zelena");
+    case kBlack: return QCoreApplication::translate("zemrik::DeckCatalogue", "crna");
+    case kMaroon: return QCoreApplication::translate("zemrik::DeckCatalogue", "bordo");
+    case kBlue: return QCoreApplication::translate("zemrik::DeckCatalogue", "plava");
+    case kBrown: return QCoreApplication::translate("zemrik::DeckCatalogue", "braon");
+    case kViolet: return QCoreApplication::translate("zemrik::DeckCatalogue", "ljubicasta");
+    case kTeal: return QCoreApplication::translate("zemrik::DeckCatalogue", "tirkizna");
+    default: return QCoreApplication::translate("zemrik::DeckCatalogue", "teget");  // the classic deck's own navy
   }
 }
 
@@ -199,7 +200,7 @@ CardSource DeckCatalogue::back(int back) {
 QString DeckCatalogue::backDescription(int back) {
   if (back < 1 || back > kCardBacks) return {};
   const BackSource& from = kBackSources[static_cast<std::size_t>(back - 1)];
-  return QStringLiteral("%1, %2 boja").arg(PatternWords(from.deck), InkWords(from.ink));
+  return QCoreApplication::translate("zemrik::DeckCatalogue", "%1, %2 boja").arg(PatternWords(from.deck), InkWords(from.ink));
 }
 
 const DeckFile& DeckCatalogue::startDeck() { return kClassicDeck; }

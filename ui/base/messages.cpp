@@ -1,10 +1,12 @@
 #include "ui/base/messages.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
 
+#include "ui/base/game_texts.h"
 #include "ui/base/widgets.h"
 #include "ui/docking/window_frames.h"
 
@@ -19,7 +21,7 @@ constexpr int kMinMessageWidth = 240;
 class MessageBox : public QMessageBox {
  public:
   MessageBox(Icon icon, const QString& text, QWidget* over)
-      : QMessageBox(icon, QString::fromLatin1(kAppTitle), text, QMessageBox::Ok, over),
+      : QMessageBox(icon, AppTitle(), text, QMessageBox::Ok, over),
         m_over(over) {
     // The box sizes itself to its layout whenever the layout asks, also
     // after it was placed; a box merely resized once would shrink back
@@ -58,16 +60,19 @@ void ShowErrorBox(QWidget* over, const QString& text) { ShowBox(QMessageBox::Cri
 void ShowWarningBox(QWidget* over, const QString& text) { ShowBox(QMessageBox::Warning, over, text); }
 
 bool AskYesNo(QWidget* over, const QString& text, bool yesIsDefault) {
-  QMessageBox box(QMessageBox::Question, QString::fromLatin1(kAppTitle), text, QMessageBox::NoButton, over);
-  QPushButton* yes = box.addButton(QStringLiteral("DA"), QMessageBox::YesRole);
-  QPushButton* no = box.addButton(QStringLiteral("NE"), QMessageBox::NoRole);
+  QMessageBox box(QMessageBox::Question, AppTitle(), text, QMessageBox::NoButton, over);
+  QPushButton* yes =
+      box.addButton(QCoreApplication::translate("zemrik::AskYesNo", "DA"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QCoreApplication::translate("zemrik::AskYesNo", "NE"), QMessageBox::NoRole);
   box.setDefaultButton(yesIsDefault ? yes : no);
   box.setEscapeButton(no);
   box.exec();
   return box.clickedButton() == yes;
 }
 
-void QtMessages::Show(const std::string& text) { show(QString::fromStdString(text), m_parent); }
+// The engine speaks the design's words; the player reads them in the chosen
+// language.
+void QtMessages::Show(const std::string& text) { show(EngineText(text), m_parent); }
 
 void QtMessages::show(const QString& text, QWidget* over) {
   if (m_beforeShow) m_beforeShow();

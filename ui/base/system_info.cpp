@@ -1,5 +1,6 @@
 #include "ui/base/system_info.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSysInfo>
 
@@ -54,12 +55,16 @@ QString OsNameForPlatform(int platformId, unsigned minor) {
     case 0: return QStringLiteral("Win32s");
     case 1: return QStringLiteral("Windows95");
     case 2: return QStringLiteral("Windows NT");
-    default: return QStringLiteral("Unknown platform %1").arg(platformId);
+    default: return QCoreApplication::translate("zemrik::SystemInfo", "Unknown platform %1").arg(platformId);
   }
 }
 
 QString FormatOsLine(const QString& name, unsigned major, unsigned minor) {
-  return QString::asprintf("%s, version %u.%.2u", name.toUtf8().constData(), major, minor);
+  //: The operating system's name, its major and its minor version (at least two digits).
+  return QCoreApplication::translate("zemrik::SystemInfo", "%1, version %2.%3")
+      .arg(name)
+      .arg(major)
+      .arg(minor, 2, 10, QLatin1Char('0'));
 }
 
 KernelVersion ParseKernelRelease(const QString& release) {
@@ -94,7 +99,8 @@ QString FormatProcessorLine(int processorType) {
     case kProcessorIntel386: return QStringLiteral("80386");
     case kProcessorIntel486: return QStringLiteral("80486");
     case kProcessorPentium: return QStringLiteral("Pentium");
-    default: return QStringLiteral("Unknown processor %1").arg(processorType);
+    default:
+      return QCoreApplication::translate("zemrik::SystemInfo", "Unknown processor %1").arg(processorType);
   }
 }
 
@@ -136,10 +142,13 @@ int MemoryLoadPercent(const MemoryStatus& status) {
 }
 
 QString FormatFreeMemory(std::uint64_t kilobytes, const QLocale& locale) {
-  return locale.toString(static_cast<qulonglong>(kilobytes)) + QStringLiteral(" KB Free");
+  return QCoreApplication::translate("zemrik::SystemInfo", "%1 KB Free")
+      .arg(locale.toString(static_cast<qulonglong>(kilobytes)));
 }
 
-QString FormatMemoryLoad(int percent) { return QString::asprintf("%d%% Load", percent); }
+QString FormatMemoryLoad(int percent) {
+  return QCoreApplication::translate("zemrik::SystemInfo", "%1% Load").arg(percent);
+}
 
 QString FreeMemoryLine() {
   return FormatFreeMemory(FreeMemoryKb(currentMemoryStatus()), QLocale::system());

@@ -1,5 +1,6 @@
 #include "ui/base/widgets.h"
 
+#include <QCoreApplication>
 #include <QEnterEvent>
 #include <QEvent>
 #include <QFocusEvent>
@@ -7,6 +8,8 @@
 #include <QPainter>
 
 namespace zemrik {
+
+QString AppTitle() { return QCoreApplication::translate("zemrik::AppTitle", "RV Zemrik"); }
 
 void SetClientSize(QWidget* w, int width, int height) { w->setFixedSize(width, height); }
 
@@ -54,6 +57,11 @@ void FlatButton::setHot(bool hot) {
 
 void FlatButton::setPicture(const QPixmap& picture) {
   m_picture = picture;
+  update();
+}
+
+void FlatButton::setCaption(const QString& caption) {
+  m_caption = caption;
   update();
 }
 

@@ -17,7 +17,10 @@ class QWidget;
 
 namespace zemrik {
 
+// The application's name, which never changes; AppTitle() is the title the
+// windows and message boxes show, in the player's language.
 inline constexpr char kAppTitle[] = "RV Zemrik";
+QString AppTitle();
 
 // Dialog results as the design's dialogs end.
 inline constexpr int kResultOk = 1;
@@ -69,6 +72,7 @@ class FlatButton : public ClickLabel {
   bool hot() const { return m_hot; }
   void setPicture(const QPixmap& picture);
   const QPixmap& picture() const { return m_picture; }
+  void setCaption(const QString& caption);
   void setColours(std::int32_t hotColour, std::int32_t coldColour);
   const QString& caption() const { return m_caption; }
   // The colour the caption is drawn in now, on the window's colour.

@@ -5,6 +5,7 @@
 
 #include "ui/access/keyboard_access.h"
 #include "ui/desktop/game_keeper.h"
+#include "ui/desktop/language.h"
 #include "ui/desktop/session.h"
 #include "ui/docking/side_docking.h"
 #include "ui/docking/window_frames.h"
@@ -113,6 +114,13 @@ void Desktop::keepGameIn(const QString& folder) {
   }
 }
 
+void Desktop::useLanguage(Language& language, const QString& locale) {
+  language.setReport([this](const QString& text) { showError(text); });
+  if (m_toolbar) language.installMenuIn(m_toolbar.get());
+  const QString pointer = language.pointOutOnce(locale);
+  if (!pointer.isEmpty()) showMessage(pointer, m_toolbar.get());
+}
+
 void Desktop::placeHelpWindow(QWidget* help) {
   PlaceHelpWindow(help, {m_toolbar.get(), m_table.get(), m_pile.get(), m_score.get(), m_lastTrick.get()},
                   m_toolbar ? m_toolbar->screen() : QGuiApplication::primaryScreen());
@@ -175,7 +183,9 @@ void Desktop::showTableForGame() {
 
 void Desktop::openNewGame() {
   if (!m_newGame || !m_table) return;
-  m_newGame->setQuestion(engine().model().DealNumber > 0 ? "Nova igra ?" : "Ko igra prvi ?");
+  m_newGame->setQuestion(engine().model().DealNumber > 0
+                             ? QT_TRANSLATE_NOOP("zemrik::NewGameDialog", "Nova igra ?")
+                             : QT_TRANSLATE_NOOP("zemrik::NewGameDialog", "Ko igra prvi ?"));
   if (m_newGame->exec() != kResultOk) return;
   // One event to the windows: the new game with the table's activation.
   m_session.act([this](GameEngine& engine) {

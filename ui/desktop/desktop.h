@@ -38,6 +38,7 @@ class NewGameDialog;
 class KeyboardAccess;
 class GameKeeper;
 class SideDocking;
+class Language;
 
 class Desktop : public QObject, public WindowRequests {
   Q_OBJECT
@@ -104,6 +105,11 @@ class Desktop : public QObject, public WindowRequests {
   // session has settled, and once more when the desktop goes.
   void keepGameIn(const QString& folder);
   GameKeeper* keeper() const { return m_keeper.get(); }
+
+  // "Jezik" in the toolbar's context menu, with choices that could not be
+  // kept reported as errors; on a first start under `locale` (the user's
+  // messages locale) the menu is pointed out in a message, once.
+  void useLanguage(Language& language, const QString& locale);
 
   // Lets the windows close for good at program end.
   bool shuttingDown() const override { return m_shuttingDown; }

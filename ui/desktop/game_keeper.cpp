@@ -19,7 +19,7 @@ constexpr char kSaveFile[] = "partija.txt";
 constexpr char kStatisticsFile[] = "statistika.txt";
 constexpr char kWindowsLine[] = "#! windows";
 
-// Why a file that was read could not be used, in Serbian: a newer version of
+// Why a file that was read could not be used, in the player's language: a newer version of
 // the game wrote it, or it is damaged; the reader's own words follow for
 // whoever looks closer.
 QString WhyUnusable(const std::string& bytes, std::string_view magic, int version, const std::string& detail) {
@@ -34,10 +34,12 @@ QString WhyUnusable(const std::string& bytes, std::string_view magic, int versio
       found = 0;
     }
     if (found > version) {
-      return QStringLiteral("zapisala ju je novija verzija igre (verzija %1, ova igra zna za %2)").arg(found).arg(version);
+      return GameKeeper::tr("zapisala ju je novija verzija igre (verzija %1, ova igra zna za %2)")
+          .arg(found)
+          .arg(version);
     }
   }
-  return QStringLiteral("datoteka je ostecena (%1)").arg(QString::fromStdString(detail));
+  return GameKeeper::tr("datoteka je ostecena (%1)").arg(QString::fromStdString(detail));
 }
 
 // A game from its first deal until it has a winner, between two passes too
@@ -116,7 +118,7 @@ void GameKeeper::loadStatistics() {
         m_statistics = *parsed.statistics;
         return;
       }
-      problem = QStringLiteral("Datoteka statistike %1 ne moze da se koristi: %2.")
+      problem = GameKeeper::tr("Datoteka statistike %1 ne moze da se koristi: %2.")
                     .arg(QDir::toNativeSeparators(path),
                          WhyUnusable(read.bytes, "zemrik-stats", kStatisticsVersion, parsed.error));
       break;
@@ -126,15 +128,15 @@ void GameKeeper::loadStatistics() {
       // Nothing to set aside that could be read later; the file stays
       // exactly as it is and this run keeps no record.
       m_statisticsKept = false;
-      report(read.error + QStringLiteral("\nStatistika se u ovom pokretanju ne vodi."));
+      report(read.error + GameKeeper::tr("\nStatistika se u ovom pokretanju ne vodi."));
       return;
   }
   const QString aside = SetAsideDataFile(path);
   if (aside.isEmpty()) {
     m_statisticsKept = false;
-    report(problem + QStringLiteral("\nStatistika se u ovom pokretanju ne vodi."));
+    report(problem + GameKeeper::tr("\nStatistika se u ovom pokretanju ne vodi."));
   } else {
-    report(problem + QStringLiteral("\nSacuvana je kao %1; statistika se vodi iznova.")
+    report(problem + GameKeeper::tr("\nSacuvana je kao %1; statistika se vodi iznova.")
                          .arg(QDir::toNativeSeparators(aside)));
   }
 }
@@ -156,7 +158,7 @@ void GameKeeper::record(Level level, const GameRecord& game) {
 
 bool GameKeeper::resetStatistics() {
   if (!m_statisticsKept) {
-    report(QStringLiteral("Statistika se u ovom pokretanju ne vodi, pa ne moze ni da se ponisti."));
+    report(GameKeeper::tr("Statistika se u ovom pokretanju ne vodi, pa ne moze ni da se ponisti."));
     return false;
   }
   if (!writeStatistics(Statistics{})) return false;
@@ -182,7 +184,7 @@ void GameKeeper::write(const std::string& text) {
   } else if (!m_saveFailureShown) {
     // Once until a write works again: every move would repeat it.
     m_saveFailureShown = true;
-    report(written.error + QStringLiteral("\nPartija u toku se ne cuva."));
+    report(written.error + GameKeeper::tr("\nPartija u toku se ne cuva."));
   }
 }
 
@@ -216,8 +218,10 @@ void GameKeeper::offerResume() {
   }
   if (!position) {
     const QString aside = SetAsideDataFile(path);
-    QString text = QStringLiteral("Sacuvana partija ne moze da se nastavi: %1").arg(problem);
-    if (!aside.isEmpty()) text += QStringLiteral("\nDatoteka je sklonjena kao %1.").arg(QDir::toNativeSeparators(aside));
+    QString text = GameKeeper::tr("Sacuvana partija ne moze da se nastavi: %1").arg(problem);
+    if (!aside.isEmpty()) {
+      text += GameKeeper::tr("\nDatoteka je sklonjena kao %1.").arg(QDir::toNativeSeparators(aside));
+    }
     m_showError(text);
     return;
   }
@@ -225,7 +229,7 @@ void GameKeeper::offerResume() {
     RemoveDataFile(path);
     return;
   }
-  if (m_question(QStringLiteral("Prethodna partija nije zavrsena.\nDa li zelite da je nastavite?"))) {
+  if (m_question(GameKeeper::tr("Prethodna partija nije zavrsena.\nDa li zelite da je nastavite?"))) {
     resume(*position, read.bytes);
   } else {
     endGame(position->level, GameRecord{GameResult::Abandoned, 0, 0});

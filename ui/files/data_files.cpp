@@ -2,6 +2,7 @@
 
 #include "ui/files/safe_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
@@ -34,14 +35,14 @@ QString DataErrorReason(int errnum) {
   QString reason;
   switch (errnum) {
     case EACCES:
-    case EPERM: reason = QStringLiteral("nema dozvole"); break;
+    case EPERM: reason = QCoreApplication::translate("zemrik::DataFiles", "nema dozvole"); break;
     case ENOSPC:
-    case EDQUOT: reason = QStringLiteral("disk je pun"); break;
-    case EROFS: reason = QStringLiteral("disk je samo za citanje"); break;
-    case EISDIR: reason = QStringLiteral("na tom mestu je fascikla"); break;
+    case EDQUOT: reason = QCoreApplication::translate("zemrik::DataFiles", "disk je pun"); break;
+    case EROFS: reason = QCoreApplication::translate("zemrik::DataFiles", "disk je samo za citanje"); break;
+    case EISDIR: reason = QCoreApplication::translate("zemrik::DataFiles", "na tom mestu je fascikla"); break;
     case ENOENT:
-    case ENOTDIR: reason = QStringLiteral("fascikla ne postoji"); break;
-    default: reason = QStringLiteral("greska sistema"); break;
+    case ENOTDIR: reason = QCoreApplication::translate("zemrik::DataFiles", "fascikla ne postoji"); break;
+    default: reason = QCoreApplication::translate("zemrik::DataFiles", "greska sistema"); break;
   }
   return reason + QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(errnum)) + QLatin1Char(')');
 }
@@ -54,14 +55,19 @@ DataRead ReadDataFile(const QString& path, long long maxBytes) {
   if (read.error == ENOENT) return result;
   result.status = DataRead::Status::Failed;
   if (read.error == ELOOP) {
-    result.error = QStringLiteral("%1 je simbolicka veza, a ne obicna datoteka.").arg(Native(path));
+    result.error =
+        QCoreApplication::translate("zemrik::DataFiles", "%1 je simbolicka veza, a ne obicna datoteka.")
+            .arg(Native(path));
   } else if (read.notRegular || read.error == EISDIR) {
-    result.error = QStringLiteral("%1 nije obicna datoteka.").arg(Native(path));
+    result.error = QCoreApplication::translate("zemrik::DataFiles", "%1 nije obicna datoteka.")
+        .arg(Native(path));
   } else if (read.error != 0) {
-    result.error = QStringLiteral("Datoteka %1 ne moze da se procita: %2").arg(Native(path), DataErrorReason(read.error));
+    result.error = QCoreApplication::translate("zemrik::DataFiles", "Datoteka %1 ne moze da se procita: %2")
+        .arg(Native(path), DataErrorReason(read.error));
   } else if (read.tooLarge) {
     result.status = DataRead::Status::TooLarge;
-    result.error = QStringLiteral("Datoteka %1 je prevelika.").arg(Native(path));
+    result.error = QCoreApplication::translate("zemrik::DataFiles", "Datoteka %1 je prevelika.")
+        .arg(Native(path));
   } else {
     result.status = DataRead::Status::Ok;
     result.bytes.assign(read.data.constData(), static_cast<std::size_t>(read.data.size()));
@@ -74,7 +80,8 @@ DataWrite WriteDataFile(const QString& path, const std::string& bytes) {
   const QFileInfo info(path);
   const QString folder = info.absolutePath();
   auto fail = [&](int errnum) {
-    result.error = QStringLiteral("Datoteka %1 ne moze da se sacuva: %2").arg(Native(path), DataErrorReason(errnum));
+    result.error = QCoreApplication::translate("zemrik::DataFiles", "Datoteka %1 ne moze da se sacuva: %2")
+        .arg(Native(path), DataErrorReason(errnum));
     return result;
   };
   if (!QDir().mkpath(folder)) return fail(QFileInfo(folder).exists() ? ENOTDIR : EACCES);
@@ -94,7 +101,8 @@ void RemoveDeadDataReplacements(const QString& path) {
 DataWrite RemoveDataFile(const QString& path) {
   DataWrite result;
   if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT) {
-    result.error = QStringLiteral("Datoteka %1 ne moze da se obrise: %2").arg(Native(path), DataErrorReason(errno));
+    result.error = QCoreApplication::translate("zemrik::DataFiles", "Datoteka %1 ne moze da se obrise: %2")
+        .arg(Native(path), DataErrorReason(errno));
     return result;
   }
   result.ok = true;

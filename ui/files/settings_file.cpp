@@ -1,5 +1,6 @@
 #include "ui/files/settings_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -19,6 +20,13 @@
 namespace zemrik {
 namespace {
 
+// What the settings' reader finds wrong in a file, as it words it; marked
+// here for the translation tools.
+[[maybe_unused]] constexpr const char* kParseProblems[] = {
+    QT_TRANSLATE_NOOP("zemrik::SettingsFile", "prvi podatak nije ceo broj"),
+    QT_TRANSLATE_NOOP("zemrik::SettingsFile", "broj je izvan opsega 32-bitnog celog broja"),
+};
+
 // The program writes at most eleven characters. Anything far larger is not a
 // settings file, and reading a symlink to a device could otherwise never end.
 constexpr qint64 kMaxSettingsBytes = 64 * 1024;
@@ -28,19 +36,22 @@ constexpr qint64 kMaxSettingsBytes = 64 * 1024;
 constexpr qint64 kDeadReplacementSeconds = 10 * 60;
 
 QString readFailure(const QString& path, const QString& reason) {
-  return QStringLiteral("Datoteka podesavanja %1 ne moze da se procita: %2.\n"
-                        "Koristi se podrazumevana boja pozadine.")
+  return QCoreApplication::translate("zemrik::SettingsFile",
+                                     "Datoteka podesavanja %1 ne moze da se procita: %2.\n"
+                                     "Koristi se podrazumevana boja pozadine.")
       .arg(QFileInfo(path).fileName(), reason);
 }
 
 QString badContent(const QString& path, const QString& reason) {
-  return QStringLiteral("Datoteka podesavanja %1 nije ispravna: %2.\n"
-                        "Koristi se podrazumevana boja pozadine.")
+  return QCoreApplication::translate("zemrik::SettingsFile",
+                                     "Datoteka podesavanja %1 nije ispravna: %2.\n"
+                                     "Koristi se podrazumevana boja pozadine.")
       .arg(QFileInfo(path).fileName(), reason);
 }
 
 QString writeFailure(const QString& path, int errnum) {
-  return QStringLiteral("Datoteka podesavanja %1 ne moze da se upise: %2.")
+  return QCoreApplication::translate("zemrik::SettingsFile",
+                                     "Datoteka podesavanja %1 ne moze da se upise: %2.")
       .arg(QFileInfo(path).fileName(), SettingsErrorReason(errnum));
 }
 
@@ -103,30 +114,30 @@ QString SettingsErrorReason(int errnum) {
   switch (errnum) {
     case EACCES:
     case EPERM:
-      reason = "nema dozvole";
+      reason = QT_TRANSLATE_NOOP("zemrik::SettingsFile", "nema dozvole");
       break;
     case EROFS:
-      reason = "disk je zasticen od upisa";
+      reason = QT_TRANSLATE_NOOP("zemrik::SettingsFile", "disk je zasticen od upisa");
       break;
     case EISDIR:
-      reason = "na njenom mestu je folder";
+      reason = QT_TRANSLATE_NOOP("zemrik::SettingsFile", "na njenom mestu je folder");
       break;
     case ENOSPC:
     case EDQUOT:
-      reason = "disk je pun";
+      reason = QT_TRANSLATE_NOOP("zemrik::SettingsFile", "disk je pun");
       break;
     case ENOENT:
     case ENOTDIR:
-      reason = "folder ne postoji";
+      reason = QT_TRANSLATE_NOOP("zemrik::SettingsFile", "folder ne postoji");
       break;
     case ENAMETOOLONG:
-      reason = "ime je predugacko";
+      reason = QT_TRANSLATE_NOOP("zemrik::SettingsFile", "ime je predugacko");
       break;
     default:
-      reason = "greska sistema";
+      reason = QT_TRANSLATE_NOOP("zemrik::SettingsFile", "greska sistema");
       break;
   }
-  return QStringLiteral("%1 (%2)").arg(QString::fromLatin1(reason),
+  return QStringLiteral("%1 (%2)").arg(QCoreApplication::translate("zemrik::SettingsFile", reason),
                                        QString::fromLocal8Bit(std::strerror(errnum)));
 }
 
@@ -140,12 +151,15 @@ SettingsLoad LoadSettingsFile(const QString& path) {
   if (read.error == ENOENT) return result;
   if (read.error || read.notRegular) {
     result.unread = true;
-    result.error = readFailure(path, read.notRegular ? QStringLiteral("nije obicna datoteka")
-                                                     : SettingsErrorReason(read.error));
+    const QString reason = read.notRegular
+                               ? QCoreApplication::translate("zemrik::SettingsFile", "nije obicna datoteka")
+                               : SettingsErrorReason(read.error);
+    result.error = readFailure(path, reason);
     return result;
   }
   if (read.tooLarge) {
-    result.error = badContent(path, QStringLiteral("datoteka je prevelika"));
+    result.error =
+        badContent(path, QCoreApplication::translate("zemrik::SettingsFile", "datoteka je prevelika"));
     return result;
   }
 
@@ -154,7 +168,8 @@ SettingsLoad LoadSettingsFile(const QString& path) {
   if (parsed.colour) {
     result.colour = *parsed.colour;
   } else {
-    result.error = badContent(path, QString::fromStdString(parsed.error));
+    result.error =
+        badContent(path, QCoreApplication::translate("zemrik::SettingsFile", parsed.error.c_str()));
   }
   return result;
 }

@@ -1,6 +1,8 @@
 #include "ui/windows/back_dialog.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPushButton>
 
 #include "ui/art/card_art.h"
@@ -29,7 +31,8 @@ constexpr int kSpareDrop = 264;
 constexpr std::int32_t kNearYellow = kClYellow - 1;
 
 std::optional<QColor> PlatformColourChooser(QWidget* parent, const QColor& current) {
-  const QColor colour = QColorDialog::getColor(current, parent, "Boja pozadine");
+  const QString title = QCoreApplication::translate("zemrik::ColourChooser", "Boja pozadine");
+  const QColor colour = QColorDialog::getColor(current, parent, title);
   if (!colour.isValid()) return std::nullopt;
   return colour;
 }
@@ -43,7 +46,6 @@ BackDialog::BackDialog(GameSession& session, WindowRequests& requests)
       m_chooseColour(
           [this](const QColor& current) { return PlatformColourChooser(this, current); }) {
   setObjectName("Form2");
-  setWindowTitle("Izaberite pozadinu");
   setModal(true);
   SetClientSize(this, 328, 264);
 
@@ -72,14 +74,12 @@ BackDialog::BackDialog(GameSession& session, WindowRequests& requests)
   struct Button {
     QPushButton*& widget;
     const char* name;
-    const char* caption;
     int left;
     int width;
   };
-  for (const Button& b : {Button{m_ok, "SpeedButton1", "OK", 5, 98},
-                          Button{m_cancel, "SpeedButton2", "Odustani", 105, 98},
-                          Button{m_colour, "SpeedButton3", "Boja pozadine", 206, 119}}) {
-    b.widget = new QPushButton(b.caption, this);
+  for (const Button& b : {Button{m_ok, "SpeedButton1", 5, 98}, Button{m_cancel, "SpeedButton2", 105, 98},
+                          Button{m_colour, "SpeedButton3", 206, 119}}) {
+    b.widget = new QPushButton(this);
     b.widget->setObjectName(b.name);
     b.widget->setGeometry(b.left, 233, b.width, 24);
     b.widget->setFont(ArialPt(12, true));
@@ -93,6 +93,7 @@ BackDialog::BackDialog(GameSession& session, WindowRequests& requests)
   connect(m_cancel, &QPushButton::clicked, this, &BackDialog::SpeedButton2Click);
   connect(m_colour, &QPushButton::clicked, this, &BackDialog::SpeedButton3Click);
 
+  retranslate();
   // The dialog itself takes the colour at each showing and at its OK; the
   // caption of "Boja pozadine" shows the colour as soon as it is chosen.
   FollowBackground(this, m_requests.settings(), TakeBackground::AtShowing, [this](std::int32_t colour) {
@@ -105,6 +106,18 @@ BackDialog::BackDialog(GameSession& session, WindowRequests& requests)
   m_fill.setSingleShot(true);
   m_fill.setInterval(25);
   connect(&m_fill, &QTimer::timeout, this, &BackDialog::fillBacks);
+}
+
+void BackDialog::retranslate() {
+  setWindowTitle(tr("Izaberite pozadinu"));
+  m_ok->setText(tr("OK"));
+  m_cancel->setText(tr("Odustani"));
+  m_colour->setText(tr("Boja pozadine"));
+}
+
+void BackDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void BackDialog::FormActivate() {
@@ -200,7 +213,7 @@ void BackDialog::SpeedButton3Click() {
   const bool yellow = BgrFromColour(*chosen) == kClYellow;
   // The caption follows the colour it is told of.
   m_requests.settings().setBackground(yellow ? kNearYellow : BgrFromColour(*chosen));
-  if (yellow) m_requests.showMessage("Boja pozadine Zuta? Aman Bre!!!", this);
+  if (yellow) m_requests.showMessage(tr("Boja pozadine Zuta? Aman Bre!!!"), this);
 }
 
 void BackDialog::showEvent(QShowEvent* event) {

@@ -51,10 +51,12 @@ class BackDialog : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void reject() override;
 
  private:
   static std::size_t index(int k) { return static_cast<std::size_t>(k - 1); }
+  void retranslate();
   void FormActivate();
   // Puts in each back that is ready without drawing; looks again shortly
   // while any is still being drawn.

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <array>
 
 #include "ui/art/card_art.h"
 #include "ui/base/colours.h"
@@ -19,30 +20,61 @@
 
 namespace zemrik {
 
+namespace {
+
+// The about box's fixed lines by their label numbers; the system's lines
+// (3, 4) and the memory figures (7, 8) are made as they are shown.
+struct AboutLine {
+  int n;
+  const char* text;
+};
+constexpr std::array<AboutLine, 7> kAboutLines{{
+    {1, QT_TRANSLATE_NOOP("zemrik::AboutBox", "Zemrik, verzija 1.0")},
+    {2, QT_TRANSLATE_NOOP("zemrik::AboutBox", "Zemrik razvojni tim")},
+    {5, QT_TRANSLATE_NOOP("zemrik::AboutBox", "Memory :")},
+    {6, QT_TRANSLATE_NOOP("zemrik::AboutBox", "Memory Load:")},
+    {9, QT_TRANSLATE_NOOP("zemrik::AboutBox", "Zemrik - kartaska igra u dvoje, vi protiv racunara")},
+    {11, QT_TRANSLATE_NOOP("zemrik::AboutBox", "Igra je besplatna, delite je slobodno.")},
+    {10, QT_TRANSLATE_NOOP("zemrik::AboutBox", "Prijatnu zabavu!")},
+}};
+
+}  // namespace
+
 ExitDialog::ExitDialog(WindowRequests& requests)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_requests(requests) {
   setObjectName("CancloseF");
-  setWindowTitle("IZLAZ IZ IGRE ?");
   setModal(true);
   SetClientSize(this, 263, 133);
   setMouseTracking(true);
-  m_yes = new FlatButton("DA", this);
+  m_yes = new FlatButton(QString(), this);
   m_yes->setObjectName("SpeedButton1");
   m_yes->setGeometry(48, 40, 73, 57);
-  m_no = new FlatButton("NE", this);
+  m_no = new FlatButton(QString(), this);
   m_no->setObjectName("SpeedButton2");
   m_no->setGeometry(144, 40, 73, 57);
   for (FlatButton* b : {m_yes, m_no}) b->setFont(ArialPt(16, true));
   m_hover = std::make_unique<HoverGroup>(std::vector<FlatButton*>{m_yes, m_no});
   connect(m_yes, &ClickLabel::clicked, this, [this] { done(kResultOk); });
   connect(m_no, &ClickLabel::clicked, this, [this] { done(kResultCancel); });
+  retranslate();
   FollowBackground(this, m_requests.settings(), TakeBackground::AtShowingAndActivation);
+}
+
+void ExitDialog::retranslate() {
+  setWindowTitle(tr("IZLAZ IZ IGRE ?"));
+  m_yes->setCaption(tr("DA"));
+  m_no->setCaption(tr("NE"));
 }
 
 void ExitDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   CentreOnScreen(this);
+}
+
+void ExitDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void ExitDialog::mouseMoveEvent(QMouseEvent* event) {
@@ -64,7 +96,6 @@ AboutBox::AboutBox(WindowRequests& requests)
                            Qt::WindowCloseButtonHint),
       m_requests(requests) {
   setObjectName("about_form");
-  setWindowTitle("O Zemriku");
   setModal(true);
   SetClientSize(this, 289, 170);
 
@@ -88,31 +119,26 @@ AboutBox::AboutBox(WindowRequests& requests)
   struct Text {
     int n;
     QPoint at;
-    QString text;
     QFont font;
     std::int32_t colour;
   };
   // The memory figures change while the program runs, so they are read at
   // every activation rather than here.
   for (const Text& t : {
-           Text{1, {56, 8}, "Zemrik, verzija 1.0", arial, kClBlack},
-           Text{2, {56, 24}, "Zemrik razvojni tim", arial, kClBlack},
-           Text{3, {56, 53}, OsVersionLine(), arial, kClBlack},
+           Text{1, {56, 8}, arial, kClBlack},
+           Text{2, {56, 24}, arial, kClBlack},
+           Text{3, {56, 53}, arial, kClBlack},
            // The processor line has always been in the window's own font.
-           Text{4,
-                {56, 70},
-                ProcessorLine(),
-                DesignFont("MS Sans Serif", 8, false, false),
-                kClBlack},
-           Text{5, {56, 87}, "Memory :", arial, kClBlack},
-           Text{7, {136, 87}, QString(), arial, kClBlack},
-           Text{6, {56, 104}, "Memory Load:", arial, kClBlack},
-           Text{8, {136, 104}, QString(), arial, kClBlack},
-           Text{9, {30, 130}, "Zemrik - kartaska igra u dvoje, vi protiv racunara", times, kClNavy},
-           Text{11, {30, 143}, "Igra je besplatna, delite je slobodno.", times, kClMaroon},
-           Text{10, {104, 155}, "Prijatnu zabavu!", times, kClNavy},
+           Text{4, {56, 70}, DesignFont("MS Sans Serif", 8, false, false), kClBlack},
+           Text{5, {56, 87}, arial, kClBlack},
+           Text{7, {136, 87}, arial, kClBlack},
+           Text{6, {56, 104}, arial, kClBlack},
+           Text{8, {136, 104}, arial, kClBlack},
+           Text{9, {30, 130}, times, kClNavy},
+           Text{11, {30, 143}, times, kClMaroon},
+           Text{10, {104, 155}, times, kClNavy},
        }) {
-    QLabel* label = new QLabel(t.text, this);
+    QLabel* label = new QLabel(this);
     label->setObjectName(QString("Label%1").arg(t.n));
     label->move(t.at);
     label->setFont(t.font);
@@ -120,13 +146,23 @@ AboutBox::AboutBox(WindowRequests& requests)
     label->adjustSize();
   }
 
-  FlatButton* ok = new FlatButton("OK", this);
+  FlatButton* ok = new FlatButton(QString(), this);
   ok->setObjectName("SpeedButton1");
   ok->setGeometry(232, 8, 49, 33);
   ok->setFont(ArialPt(10, true));
   ok->setColours(kClYellow, kClYellow);
   connect(ok, &ClickLabel::clicked, this, [this] { done(kResultOk); });
+  retranslate();
   FollowBackground(this, m_requests.settings(), TakeBackground::AtShowingAndActivation);
+}
+
+void AboutBox::retranslate() {
+  setWindowTitle(tr("O Zemriku"));
+  for (const AboutLine& line : kAboutLines) label(line.n)->setText(tr(line.text));
+  label(3)->setText(OsVersionLine());
+  label(4)->setText(ProcessorLine());
+  for (int n = 1; n <= 11; ++n) label(n)->adjustSize();
+  findChild<FlatButton*>("SpeedButton1")->setCaption(tr("OK"));
   showMemory();
 }
 
@@ -153,13 +189,14 @@ void AboutBox::showEvent(QShowEvent* event) {
 
 void AboutBox::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) showMemory();
 }
 
 SplashWindow::SplashWindow()
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setObjectName("Splash_form");
-  setAccessibleName(kAppTitle);
+  setAccessibleName(AppTitle());
   SetClientSize(this, kSplashSize.width(), kSplashSize.height());
   m_picture = new QLabel(this);
   m_picture->setObjectName("Image1");

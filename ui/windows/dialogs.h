@@ -25,10 +25,13 @@ class ExitDialog : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void retranslate();
+
   WindowRequests& m_requests;
   FlatButton* m_yes;
   FlatButton* m_no;
@@ -48,6 +51,7 @@ class AboutBox : public QDialog {
   void reject() override;
 
  private:
+  void retranslate();
   void showMemory();
 
   WindowRequests& m_requests;

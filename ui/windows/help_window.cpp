@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -17,9 +18,8 @@ namespace zemrik {
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("help_window"));
-  setWindowTitle(QStringLiteral("RV Zemrik - Pomoc"));
   m_browser->setObjectName(QStringLiteral("help_browser"));
-  m_browser->setAccessibleName(QStringLiteral("Pomoc"));
+  retranslate();
   // The file links only to its own sections; anything else stays put.
   m_browser->setOpenExternalLinks(false);
   // A caret the arrow keys move, line by line, which a screen reader
@@ -29,6 +29,24 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(m_browser);
   resize(640, 560);
+}
+
+void HelpWindow::retranslate() {
+  setWindowTitle(tr("RV Zemrik - Pomoc"));
+  m_browser->setAccessibleName(tr("Pomoc"));
+}
+
+void HelpWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  retranslate();
+  const QString path = FindHelpFile();
+  if (!path.isEmpty()) loadFile(path);
+}
+
+QString HelpFileName() {
+  //: The name of the help file in this language, beside zemrik.hlp.
+  return QCoreApplication::translate("zemrik::HelpWindow", "zemrik.hlp");
 }
 
 bool HelpWindow::loadFile(const QString& path, QString* error) {
@@ -48,14 +66,18 @@ bool HelpWindow::loadFile(const QString& path, QString* error) {
 }
 
 QStringList HelpFileCandidates() {
-  const QString name = QString::fromLatin1(kHelpFileName);
   const QString appDir = QCoreApplication::applicationDirPath();
-  QStringList candidates{QDir(appDir).filePath(name)};
-  const QString installed =
-      QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("zemrik/") + name);
-  if (!installed.isEmpty()) candidates << installed;
-  candidates << QDir::cleanPath(appDir + QStringLiteral("/../share/zemrik/") + name)
-             << QDir::current().filePath(name);
+  QStringList candidates;
+  QStringList names{HelpFileName()};
+  if (names.front() != QLatin1String(kHelpFileName)) names << QString::fromLatin1(kHelpFileName);
+  for (const QString& name : names) {
+    candidates << QDir(appDir).filePath(name);
+    const QString installed =
+        QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("zemrik/") + name);
+    if (!installed.isEmpty()) candidates << installed;
+    candidates << QDir::cleanPath(appDir + QStringLiteral("/../share/zemrik/") + name)
+               << QDir::current().filePath(name);
+  }
   return candidates;
 }
 
@@ -74,7 +96,7 @@ HelpWindow* ShowHelpFile(QWidget* parent, const QString& path, const MessageSink
     else ShowWarningBox(parent, text);
   };
   if (path.isEmpty()) {
-    report(QStringLiteral("Datoteka pomoci %1 nije pronadjena.").arg(QString::fromLatin1(kHelpFileName)));
+    report(HelpWindow::tr("Datoteka pomoci %1 nije pronadjena.").arg(HelpFileName()));
     return nullptr;
   }
 
@@ -87,7 +109,7 @@ HelpWindow* ShowHelpFile(QWidget* parent, const QString& path, const MessageSink
   }
   QString reason;
   if (!window->loadFile(path, &reason)) {
-    report(QStringLiteral("Datoteka pomoci %1 ne moze da se procita: %2.").arg(path, reason));
+    report(HelpWindow::tr("Datoteka pomoci %1 ne moze da se procita: %2.").arg(path, reason));
     return nullptr;
   }
   if (place && !window->isVisible()) place(window);

@@ -15,6 +15,11 @@ namespace zemrik {
 
 inline constexpr char kHelpFileName[] = "zemrik.hlp";
 
+// The help file in the player's language: "zemrik.hlp" holds the design's
+// own text, "zemrik_sr.hlp", "zemrik_sr@latin.hlp" and "zemrik_en.hlp" the
+// translations, all in the same folders.
+QString HelpFileName();
+
 class HelpWindow : public QWidget {
   Q_OBJECT
 
@@ -27,14 +32,21 @@ class HelpWindow : public QWidget {
 
   QTextBrowser* browser() const { return m_browser; }
 
+ protected:
+  // A new language brings the help file of that language.
+  void changeEvent(QEvent* event) override;
+
  private:
+  void retranslate();
+
   QTextBrowser* m_browser;
 };
 
 // Where the help file may lie, in the order they are tried: beside the
 // executable (a build folder), the installed data folder
 // (<prefix>/share/zemrik), the same relative to the executable for an install
-// under a prefix the desktop does not search, and the working directory.
+// under a prefix the desktop does not search, and the working directory; the
+// file in the player's language at each place first, then the design's own.
 QStringList HelpFileCandidates();
 
 // The first candidate that is a readable file, or an empty string.

@@ -1,5 +1,6 @@
 #include "ui/windows/new_game_dialog.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -26,8 +27,31 @@ namespace {
 // apart.
 constexpr int kFifthLevelRow = 24;
 
-QGroupBox* MakeGroup(QWidget* parent, const char* name, const char* caption, QRect geometry) {
-  QGroupBox* g = new QGroupBox(caption, parent);
+struct Radio {
+  int group;
+  const char* caption;
+  QPoint at;
+};
+const std::array<Radio, 9> kRadios{{{0, QT_TRANSLATE_NOOP("zemrik::NewGameDialog", "Covek"), {8, 17}},
+                                    {0, QT_TRANSLATE_NOOP("zemrik::NewGameDialog", "Masina"), {8, 37}},
+                                    {1, QT_TRANSLATE_NOOP("Levels", "Pocetnik"), {8, 21}},
+                                    {1, QT_TRANSLATE_NOOP("Levels", "Normalan"), {8, 45}},
+                                    {1, QT_TRANSLATE_NOOP("Levels", "EkspeRat"), {8, 69}},
+                                    {1, QT_TRANSLATE_NOOP("Levels", "Genije"), {8, 93}},
+                                    {2, QT_TRANSLATE_NOOP("zemrik::NewGameDialog", "Spil 1"), {8, 15}},
+                                    {2, QT_TRANSLATE_NOOP("zemrik::NewGameDialog", "Spil 2"), {8, 33}},
+                                    {1, QT_TRANSLATE_NOOP("Levels", "Majstor"), {8, 93 + kFifthLevelRow}}}};
+
+// The group boxes in the order the dialog keeps them.
+constexpr std::array<const char*, 4> kGroupCaptions{
+    QT_TRANSLATE_NOOP("zemrik::NewGameDialog", " Prvi igra "),
+    QT_TRANSLATE_NOOP("zemrik::NewGameDialog", " Nivo tezine "),
+    QT_TRANSLATE_NOOP("zemrik::NewGameDialog", "Spil "),
+    QT_TRANSLATE_NOOP("zemrik::NewGameDialog", " Brzina igre (sec) "),
+};
+
+QGroupBox* MakeGroup(QWidget* parent, const char* name, QRect geometry) {
+  QGroupBox* g = new QGroupBox(parent);
   g->setObjectName(name);
   g->setGeometry(geometry);
   g->setFont(ArialPt(8));
@@ -42,48 +66,32 @@ NewGameDialog::NewGameDialog(GameSession& session, WindowRequests& requests)
       m_session(session),
       m_requests(requests) {
   setObjectName("Form3");
-  setWindowTitle("Zemrik te pita");
   setModal(true);
   // The level group has grown by a row for "Majstor", and everything below
   // it with it.
   SetClientSize(this, 356, 225 + kFifthLevelRow);
   setMouseTracking(true);
 
-  m_question = new QLabel("Ko igra prvi ?", this);
+  m_question = new QLabel(this);
   m_question->setObjectName("Label1");
   m_question->move(46, 10);
   m_question->setFont(ArialPt(12, true));
   SetTextColour(m_question, kClNavy);
   m_question->setMinimumSize(87, 19);
 
-  m_groups[0] = MakeGroup(this, "GroupBox1", " Prvi igra ", QRect(4, 42, 101, 58));
-  m_groups[1] = MakeGroup(this, "GroupBox2", " Nivo tezine ", QRect(114, 43, 139, 120 + kFifthLevelRow));
-  m_groups[3] = MakeGroup(this, "GroupBox4", " Brzina igre (sec) ", QRect(4, 104, 109, 59));
+  m_groups[0] = MakeGroup(this, "GroupBox1", QRect(4, 42, 101, 58));
+  m_groups[1] = MakeGroup(this, "GroupBox2", QRect(114, 43, 139, 120 + kFifthLevelRow));
+  m_groups[3] = MakeGroup(this, "GroupBox4", QRect(4, 104, 109, 59));
   // The design radios lie below the visible client area: the design is
   // chosen through the preview picture alone.
-  m_groups[2] = MakeGroup(this, "GroupBox3", "Spil ", QRect(6, 244 + kFifthLevelRow, 79, 55));
+  m_groups[2] = MakeGroup(this, "GroupBox3", QRect(6, 244 + kFifthLevelRow, 79, 55));
 
-  struct Radio {
-    int group;
-    const char* caption;
-    QPoint at;
-  };
-  const std::array<Radio, 9> radios{{{0, "Covek", {8, 17}},
-                                      {0, "Masina", {8, 37}},
-                                      {1, "Pocetnik", {8, 21}},
-                                      {1, "Normalan", {8, 45}},
-                                      {1, "EkspeRat", {8, 69}},
-                                      {1, "Genije", {8, 93}},
-                                      {2, "Spil 1", {8, 15}},
-                                      {2, "Spil 2", {8, 33}},
-                                      {1, "Majstor", {8, 93 + kFifthLevelRow}}}};
-  for (std::size_t i = 0; i < radios.size(); ++i) {
-    QRadioButton* r = new QRadioButton(radios[i].caption, m_groups[static_cast<std::size_t>(radios[i].group)]);
+  for (std::size_t i = 0; i < kRadios.size(); ++i) {
+    QRadioButton* r = new QRadioButton(m_groups[static_cast<std::size_t>(kRadios[i].group)]);
     r->setObjectName(QString("RadioButton%1").arg(i + 1));
-    r->move(radios[i].at);
+    r->move(kRadios[i].at);
     r->setFont(ArialPt(8));
     SetTextColour(r, kClYellow);
-    r->adjustSize();
     r->installEventFilter(this);
     m_radios[i] = r;
   }
@@ -114,18 +122,16 @@ NewGameDialog::NewGameDialog(GameSession& session, WindowRequests& requests)
     m_label5->setText(ShortestDecimal((position / 100) / 10.0, QLocale()));
   });
 
-  QLabel* label4 = new QLabel("Promena spila", this);
+  QLabel* label4 = new QLabel(this);
   label4->setObjectName("Label4");
   label4->move(264, 42);
   label4->setFont(ArialPt(8));
   SetTextColour(label4, kClLime);
-  label4->adjustSize();
 
   m_preview = new ClickLabel(this);
   m_preview->setObjectName("Image1");
   m_preview->setGeometry(262, 61, kCardSize.width(), kCardSize.height());
   m_preview->setCursor(Qt::PointingHandCursor);
-  m_preview->setToolTip("Promeni spil");
   connect(m_preview, &ClickLabel::clicked, this, [this] {
     if (radio(7)->isChecked()) {
       radio(8)->setChecked(true);
@@ -138,10 +144,10 @@ NewGameDialog::NewGameDialog(GameSession& session, WindowRequests& requests)
   m_strip = new ClickLabel(this);
   m_strip->setObjectName("Label2");
   m_strip->setGeometry(8, 160 + kFifthLevelRow, 345, 65);
-  m_ok = new FlatButton("OK", this);
+  m_ok = new FlatButton(QString(), this);
   m_ok->setObjectName("SpeedButton1");
   m_ok->setGeometry(40, 176 + kFifthLevelRow, 105, 41);
-  m_cancel = new FlatButton("Odustani", this);
+  m_cancel = new FlatButton(QString(), this);
   m_cancel->setObjectName("SpeedButton2");
   m_cancel->setGeometry(208, 176 + kFifthLevelRow, 105, 41);
   for (FlatButton* b : {m_ok, m_cancel}) b->setFont(ArialPt(10, true));
@@ -152,9 +158,28 @@ NewGameDialog::NewGameDialog(GameSession& session, WindowRequests& requests)
   connect(m_ok, &ClickLabel::clicked, this, [this] { done(kResultOk); });
   connect(m_cancel, &ClickLabel::clicked, this, [this] { done(kResultCancel); });
 
+  setQuestion(QT_TR_NOOP("Ko igra prvi ?"));
+  retranslate();
   FollowBackground(this, m_requests.settings(), TakeBackground::AtShowingAndActivation);
   // The preview is drawn at the first showing, not before.
   connect(&m_session, &GameSession::restored, this, &NewGameDialog::offerRestoredGame);
+}
+
+void NewGameDialog::retranslate() {
+  setWindowTitle(tr("Zemrik te pita"));
+  setQuestion(m_questionSource);
+  for (std::size_t i = 0; i < m_groups.size(); ++i) m_groups[i]->setTitle(tr(kGroupCaptions[i]));
+  for (std::size_t i = 0; i < m_radios.size(); ++i) {
+    const Radio& r = kRadios[i];
+    m_radios[i]->setText(r.group == 1 ? QCoreApplication::translate("Levels", r.caption) : tr(r.caption));
+    m_radios[i]->adjustSize();
+  }
+  QLabel* label4 = findChild<QLabel*>("Label4");
+  label4->setText(tr("Promena spila"));
+  label4->adjustSize();
+  m_preview->setToolTip(tr("Promeni spil"));
+  m_ok->setCaption(tr("OK"));
+  m_cancel->setCaption(tr("Odustani"));
 }
 
 QRadioButton* NewGameDialog::radio(int n) const { return m_radios[static_cast<std::size_t>(n - 1)]; }
@@ -170,8 +195,9 @@ int NewGameDialog::LevelRadio(Level level) {
   return 5;
 }
 
-void NewGameDialog::setQuestion(const QString& question) {
-  m_question->setText(question);
+void NewGameDialog::setQuestion(const char* question) {
+  m_questionSource = question;
+  m_question->setText(tr(question));
   m_question->adjustSize();
 }
 
@@ -229,6 +255,7 @@ void NewGameDialog::showEvent(QShowEvent* event) {
 
 void NewGameDialog::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) activate();
 }
 

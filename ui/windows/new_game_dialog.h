@@ -29,7 +29,9 @@ class NewGameDialog : public QDialog {
  public:
   NewGameDialog(GameSession& session, WindowRequests& requests);
 
-  void setQuestion(const QString& question);
+  // The question line, one of the design's two ("Nova igra ?", "Ko igra
+  // prvi ?"), shown in the player's language.
+  void setQuestion(const char* question);
   NewGameOptions options() const;
   bool geniusSelected() const;
 
@@ -51,6 +53,7 @@ class NewGameDialog : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void retranslate();
   void activate();
   void showPreview();
   // A resumed game: what it was started with is offered next.
@@ -63,6 +66,7 @@ class NewGameDialog : public QDialog {
   std::array<QRadioButton*, 9> m_radios{};
   std::array<QGroupBox*, 4> m_groups{};
   QLabel* m_question = nullptr;
+  const char* m_questionSource = nullptr;
   QSlider* m_trackBar = nullptr;
   QLabel* m_label5 = nullptr;
   ClickLabel* m_preview = nullptr;

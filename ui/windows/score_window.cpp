@@ -8,6 +8,7 @@
 
 #include "ui/base/colours.h"
 #include "ui/base/fonts.h"
+#include "ui/base/game_texts.h"
 #include "ui/base/widgets.h"
 #include "ui/docking/window_frames.h"
 #include "ui/game/game_session.h"
@@ -56,7 +57,6 @@ ScoreWindow::ScoreWindow(GameSession& session, WindowRequests& requests)
       m_requests(requests) {
   setObjectName("racun_form");
   SetUpSideWindow(this);
-  setWindowTitle("Rezultat");
   SetClientSize(this, kClientWidth, kClientHeight);
   // The name hints show during play too, while the table window is active.
   setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -71,7 +71,6 @@ ScoreWindow::ScoreWindow(GameSession& session, WindowRequests& requests)
     name->setAlignment(Qt::AlignCenter);
     SetTextColour(name, ink);
     name->setCursor(Qt::PointingHandCursor);
-    name->setToolTip("Klikni za unos imena!");
     connect(name, &ClickLabel::clicked, this, [this, s] { editName(s); });
     m_names[Col(s)] = name;
 
@@ -115,8 +114,14 @@ ScoreWindow::ScoreWindow(GameSession& session, WindowRequests& requests)
   MakeRule(this, QRect(69, 11, 3, 174));
   MakeRule(this, QRect(16, 163, 111, 3));
 
+  retranslate();
   FollowBackground(this, m_requests.settings(), TakeBackground::AtActivation);
   connect(&m_session, &GameSession::changed, this, &ScoreWindow::refresh);
+}
+
+void ScoreWindow::retranslate() {
+  setWindowTitle(tr("Rezultat"));
+  for (ClickLabel* name : m_names) name->setToolTip(tr("Klikni za unos imena!"));
 }
 
 QLabel* ScoreWindow::rowLabel(Side side, int row) const {
@@ -132,7 +137,7 @@ void ScoreWindow::refresh() {
   const ScoreSheet& sheet = m_session.engine().sheet();
   auto text = [](std::optional<int> cell) { return cell ? QString::number(*cell) : QString(); };
   for (Side s : {Side::Covek, Side::Machina}) {
-    m_names[Col(s)]->setText(QString::fromStdString(sheet.Name(s)));
+    m_names[Col(s)]->setText(ShownName(sheet.Name(s)));
     for (int r = 1; r <= ScoreSheet::kRows; ++r) rowLabel(s, r)->setText(text(sheet.Row(s, r)));
     m_sweeps[Col(s)]->setText(text(sheet.SweepCount(s)));
     m_totals[Col(s)]->setText(text(sheet.TotalCell(s)));
@@ -154,6 +159,14 @@ void ScoreWindow::editName(Side side) {
   }
 }
 
+void ScoreWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) {
+    retranslate();
+    refresh();
+  }
+}
+
 void ScoreWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   if (!m_requests.shuttingDown()) m_requests.sideWindowClosed(SideWindow::Score);
@@ -164,7 +177,7 @@ NameDialog::NameDialog(GameSession& session, WindowRequests& requests)
       m_session(session),
       m_requests(requests) {
   setObjectName("Upis_Imena");
-  setWindowTitle("Upis imena");
+  setWindowTitle(tr("Upis imena"));
   setModal(true);
   SetClientSize(this, 137, 50);
   m_edit = new QLineEdit(this);
@@ -201,6 +214,7 @@ void NameDialog::showEvent(QShowEvent* event) {
 
 void NameDialog::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) setWindowTitle(tr("Upis imena"));
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) activate();
 }
 

@@ -32,9 +32,11 @@ class ScoreWindow : public QWidget {
   QWidget* tallyMark(Side side, int n) const;  // crec1.., mrec1..
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void retranslate();
   void editName(Side side);
 
   GameSession& m_session;

@@ -4,6 +4,7 @@
 
 #include "ui/art/card_art.h"
 #include "ui/base/colours.h"
+#include "ui/base/game_texts.h"
 #include "ui/base/widgets.h"
 #include "ui/game/game_session.h"
 #include "ui/game/settings.h"
@@ -27,7 +28,6 @@ PileWindow::PileWindow(GameSession& session, WindowRequests& requests)
     : QWidget(nullptr, kSideWindowFlags), m_session(session), m_requests(requests) {
   setObjectName("odnes_form");
   SetUpSideWindow(this);
-  setWindowTitle("Odnesene karte");
   SetClientSize(this, kClientWidth, kClientHeight);
   for (int n = 1; n <= kPileSlots; ++n) {
     ClickLabel* place = new ClickLabel(this);
@@ -38,6 +38,7 @@ PileWindow::PileWindow(GameSession& session, WindowRequests& requests)
     m_places[static_cast<std::size_t>(n - 1)] = place;
   }
   FollowBackground(this, m_requests.settings(), TakeBackground::AtActivation);
+  setWindowTitle(EngineText(m_session.engine().PileCaption()));
   connect(&m_session, &GameSession::changed, this, &PileWindow::refresh);
 }
 
@@ -66,7 +67,12 @@ void PileWindow::refresh() {
       m_overflow[i]->raise();
     }
   }
-  setWindowTitle(QString::fromStdString(m_session.engine().PileCaption()));
+  setWindowTitle(EngineText(m_session.engine().PileCaption()));
+}
+
+void PileWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) refresh();
 }
 
 void PileWindow::closeEvent(QCloseEvent* event) {
@@ -78,7 +84,7 @@ LastTrickWindow::LastTrickWindow(GameSession& session, WindowRequests& requests)
     : QWidget(nullptr, kSideWindowFlags), m_session(session), m_requests(requests) {
   setObjectName("fKomOdn");
   SetUpSideWindow(this);
-  setWindowTitle("Poslednja ruka");
+  setWindowTitle(tr("Poslednja ruka"));
   SetClientSize(this, kClientWidth, kClientHeight);
   for (int n = 1; n <= kLastTrickSlots; ++n) {
     ClickLabel* place = new ClickLabel(this);
@@ -101,6 +107,11 @@ void LastTrickWindow::refresh() {
     m_places[static_cast<std::size_t>(n - 1)]->setPixmap(
         c ? art.face(c, m.catalogue.faceDesign(), dpr) : QPixmap());
   }
+}
+
+void LastTrickWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) setWindowTitle(tr("Poslednja ruka"));
 }
 
 void LastTrickWindow::closeEvent(QCloseEvent* event) {

@@ -24,6 +24,7 @@ class PileWindow : public QWidget {
   QWidget* place(int n) const;  // 1..49
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -45,6 +46,7 @@ class LastTrickWindow : public QWidget {
   QWidget* place(int n) const;  // 1..6
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

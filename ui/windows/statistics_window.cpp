@@ -1,6 +1,7 @@
 #include "ui/windows/statistics_window.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/base/game_texts.h"
 #include "ui/base/messages.h"
 #include "ui/docking/window_frames.h"
 
@@ -21,9 +23,18 @@ namespace zemrik {
 
 namespace {
 
-const char* const kColumns[] = {"Odigrano",    "Dobijeno",      "Izgubljeno",   "Napusteno",
-                                "Dobijeno %",  "Najbolja razlika", "Prosecna razlika",
-                                "Najduzi niz", "Trenutni niz",  "Ciscenja po partiji"};
+const char* const kColumns[] = {
+    QT_TRANSLATE_NOOP("zemrik::StatisticsWindow", "Odigrano"),
+    QT_TRANSLATE_NOOP("zemrik::StatisticsWindow", "Dobijeno"),
+    QT_TRANSLATE_NOOP("zemrik::StatisticsWindow", "Izgubljeno"),
+    QT_TRANSLATE_NOOP("zemrik::StatisticsWindow", "Napusteno"),
+    QT_TRANSLATE_NOOP("zemrik::StatisticsWindow", "Dobijeno %"),
+    QT_TRANSLATE_NOOP("zemrik::StatisticsWindow", "Najbolja razlika"),
+    QT_TRANSLATE_NOOP("zemrik::StatisticsWindow", "Prosecna razlika"),
+    QT_TRANSLATE_NOOP("zemrik::StatisticsWindow", "Najduzi niz"),
+    QT_TRANSLATE_NOOP("zemrik::StatisticsWindow", "Trenutni niz"),
+    QT_TRANSLATE_NOOP("zemrik::StatisticsWindow", "Ciscenja po partiji"),
+};
 
 // Figures as the player's locale writes them: "0,0" under a Serbian one.
 QString Fixed(double value) { return QLocale().toString(value, 'f', 1); }
@@ -55,30 +66,16 @@ StatisticsWindow::StatisticsWindow(StatisticsStore& store)
     : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint),
       m_store(store) {
   setObjectName("Statistika");
-  setWindowTitle(QStringLiteral("Statistika"));
-  setAccessibleName(QStringLiteral("Statistika"));
   m_table = new QTableWidget(static_cast<int>(std::size(kLevels)), static_cast<int>(std::size(kColumns)), this);
   m_table->setObjectName("Tabela");
-  m_table->setAccessibleName(QStringLiteral("Statistika po nivoima"));
   m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_table->setSelectionMode(QAbstractItemView::SingleSelection);
   m_table->setTabKeyNavigation(false);
-  const QFontMetrics headerMetrics(m_table->horizontalHeader()->font());
-  for (int c = 0; c < static_cast<int>(std::size(kColumns)); ++c) {
-    const QString header = QString::fromLatin1(kColumns[c]);
-    auto* item = new QTableWidgetItem(OnTwoLines(header, headerMetrics));
-    // Heard on one line, as it is written.
-    item->setData(Qt::AccessibleTextRole, header);
-    m_table->setHorizontalHeaderItem(c, item);
-  }
-  QStringList rows;
-  for (Level l : kLevels) rows << QString::fromLatin1(LevelText(l).data(), static_cast<int>(LevelText(l).size()));
-  m_table->setVerticalHeaderLabels(rows);
   m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
-  m_reset = new QPushButton(QStringLiteral("Ponisti..."), this);
+  m_reset = new QPushButton(this);
   m_reset->setObjectName("Ponisti");
-  m_close = new QPushButton(QStringLiteral("Zatvori"), this);
+  m_close = new QPushButton(this);
   m_close->setObjectName("Zatvori");
   connect(m_reset, &QPushButton::clicked, this, &StatisticsWindow::reset);
   connect(m_close, &QPushButton::clicked, this, &QWidget::close);
@@ -93,13 +90,14 @@ StatisticsWindow::StatisticsWindow(StatisticsStore& store)
 
   m_confirm = [this](const QString& text) { return AskYesNo(this, text, false); };
 
-  m_open = new QAction(QStringLiteral("Statistika"), this);
+  m_open = new QAction(this);
   m_open->setObjectName("StatistikaAkcija");
   m_open->setShortcut(QKeySequence(kStatisticsKey));
   // From whichever of the game's windows is active.
   m_open->setShortcutContext(Qt::ApplicationShortcut);
   connect(m_open, &QAction::triggered, this, &StatisticsWindow::open);
   addAction(m_open);
+  retranslate();
   fill();
 }
 
@@ -142,6 +140,34 @@ void StatisticsWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+void StatisticsWindow::retranslate() {
+  setWindowTitle(tr("Statistika"));
+  setAccessibleName(tr("Statistika"));
+  m_table->setAccessibleName(tr("Statistika po nivoima"));
+  const QFontMetrics headerMetrics(m_table->horizontalHeader()->font());
+  for (int c = 0; c < static_cast<int>(std::size(kColumns)); ++c) {
+    const QString header = tr(kColumns[c]);
+    auto* item = new QTableWidgetItem(OnTwoLines(header, headerMetrics));
+    // Heard on one line, as it is written.
+    item->setData(Qt::AccessibleTextRole, header);
+    m_table->setHorizontalHeaderItem(c, item);
+  }
+  QStringList rows;
+  for (Level l : kLevels) rows << LevelName(l);
+  m_table->setVerticalHeaderLabels(rows);
+  m_reset->setText(tr("Ponisti..."));
+  m_close->setText(tr("Zatvori"));
+  m_open->setText(tr("Statistika"));
+}
+
+void StatisticsWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  retranslate();
+  // The columns take the width of their new headings.
+  if (isVisible()) fitToContent();
 }
 
 void StatisticsWindow::installOpeners(const std::vector<QWidget*>& windows) {
@@ -201,7 +227,7 @@ void StatisticsWindow::open() {
 }
 
 void StatisticsWindow::reset() {
-  if (!m_confirm(QStringLiteral("Da li zaista zelite da obrisete statistiku svih nivoa?"))) return;
+  if (!m_confirm(tr("Da li zaista zelite da obrisete statistiku svih nivoa?"))) return;
   m_store.resetStatistics();
   fill();
 }

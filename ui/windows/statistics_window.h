@@ -51,9 +51,11 @@ class StatisticsWindow : public QWidget {
   void fill();
 
  protected:
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void retranslate();
   void reset();
   // The whole table in view, sized to it within the screen's work area.
   void fitToContent();

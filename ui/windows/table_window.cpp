@@ -6,6 +6,7 @@
 #include "ui/art/card_art.h"
 #include "ui/base/colours.h"
 #include "ui/base/fonts.h"
+#include "ui/base/game_texts.h"
 #include "ui/base/widgets.h"
 #include "ui/game/game_session.h"
 #include "ui/game/settings.h"
@@ -41,7 +42,6 @@ TableWindow::TableWindow(GameSession& session, WindowRequests& requests)
       m_session(session),
       m_requests(requests) {
   setObjectName("Form1");
-  setWindowTitle("Zemrik");
   SetClientSize(this, kClientWidth, kClientHeight);
 
   // Markers lie beneath their cards: only a 2-pixel frame shows around each.
@@ -74,7 +74,6 @@ TableWindow::TableWindow(GameSession& session, WindowRequests& requests)
   m_spil2->setCursor(Qt::PointingHandCursor);
   m_label1 = new ClickLabel(this);
   m_label1->setObjectName("Label1");
-  m_label1->setText("Podeli");
   m_label1->setGeometry(341, 278, 54, 19);
   m_label1->setAlignment(Qt::AlignCenter);
   m_label1->setFont(ArialPx(16, true));
@@ -98,7 +97,7 @@ TableWindow::TableWindow(GameSession& session, WindowRequests& requests)
     connect(h, &ClickLabel::clicked, this, [this, k] { m_session.playHumanCard(k); });
   }
 
-  m_button2 = new QPushButton("Otvori karte", this);
+  m_button2 = new QPushButton(this);
   m_button2->setObjectName("Button2");
   m_button2->setGeometry(QRect(kButton2Hidden, QSize(81, 33)));
   connect(m_button2, &QPushButton::clicked, this, [this] { m_session.openCards(); });
@@ -109,12 +108,18 @@ TableWindow::TableWindow(GameSession& session, WindowRequests& requests)
   connect(&m_merac1, &QTimer::timeout, this, &TableWindow::Merac1Timer);
   m_merac1.start(kMerac1IntervalMs);
 
+  retranslate();
   // The unselected markers show the window's colour: both take it at once.
   FollowBackground(this, m_requests.settings(), TakeBackground::AtActivation, [this](std::int32_t colour) {
     PaintBackground(this, colour);
     refresh();
   });
   connect(&m_session, &GameSession::changed, this, &TableWindow::refresh);
+}
+
+void TableWindow::retranslate() {
+  m_label1->setText(tr("Podeli"));
+  m_button2->setText(tr("Otvori karte"));
 }
 
 void TableWindow::Merac1Timer() {
@@ -146,7 +151,7 @@ void TableWindow::refresh() {
   };
   const QPixmap back = engine.cardBack() > 0 ? art.back(engine.cardBack(), dpr) : QPixmap();
 
-  setWindowTitle(QString::fromStdString(m.caption));
+  setWindowTitle(EngineText(m.caption));
 
   for (int k = 1; k <= kHandSize; ++k) {
     const HandSlot& h = m.hand(Side::Covek, k);
@@ -214,6 +219,10 @@ void TableWindow::closeEvent(QCloseEvent* event) {
 
 void TableWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) {
+    retranslate();
+    refresh();
+  }
   // The colour is already the window's: it takes it first.
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) m_session.activateTable();
 }

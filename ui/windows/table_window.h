@@ -39,6 +39,7 @@ class TableWindow : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  void retranslate();
   void Merac1Timer();
   QRect tableSlotRect(int k, int overflowCards) const;
 

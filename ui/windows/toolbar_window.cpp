@@ -27,11 +27,16 @@ struct LargeButton {
 };
 
 constexpr std::array<LargeButton, 5> kLargeButtons{{
-    {"SpeedButton1", "Nova Igra", "Kliknuti ovde za pocetak nove igre", 8, 1},
-    {"SpeedButton4", "Pozadina....", "Promena pozadine", 94, 2},
-    {"SpeedButton3", "Pomoc", "Pomoc", 180, 3},
-    {"SpeedButton2", "O programu...", "O programu i autorima", 266, 4},
-    {"SpeedButton5", "Izlaz", "Izlaz iz igre", 352, 5},
+    {"SpeedButton1", QT_TRANSLATE_NOOP("zemrik::ToolbarWindow", "Nova Igra"),
+     QT_TRANSLATE_NOOP("zemrik::ToolbarWindow", "Kliknuti ovde za pocetak nove igre"), 8, 1},
+    {"SpeedButton4", QT_TRANSLATE_NOOP("zemrik::ToolbarWindow", "Pozadina...."),
+     QT_TRANSLATE_NOOP("zemrik::ToolbarWindow", "Promena pozadine"), 94, 2},
+    {"SpeedButton3", QT_TRANSLATE_NOOP("zemrik::ToolbarWindow", "Pomoc"),
+     QT_TRANSLATE_NOOP("zemrik::ToolbarWindow", "Pomoc"), 180, 3},
+    {"SpeedButton2", QT_TRANSLATE_NOOP("zemrik::ToolbarWindow", "O programu..."),
+     QT_TRANSLATE_NOOP("zemrik::ToolbarWindow", "O programu i autorima"), 266, 4},
+    {"SpeedButton5", QT_TRANSLATE_NOOP("zemrik::ToolbarWindow", "Izlaz"),
+     QT_TRANSLATE_NOOP("zemrik::ToolbarWindow", "Izlaz iz igre"), 352, 5},
 }};
 
 struct Toggle {
@@ -41,9 +46,9 @@ struct Toggle {
 };
 
 constexpr std::array<Toggle, 3> kToggles{{
-    {"SpeedButton6", "Odnesene karte", 6},
-    {"SpeedButton7", "Rezultat", 26},
-    {"SpeedButton8", "Poslednja ruka", 46},
+    {"SpeedButton6", QT_TRANSLATE_NOOP("zemrik::ToolbarWindow", "Odnesene karte"), 6},
+    {"SpeedButton7", QT_TRANSLATE_NOOP("zemrik::ToolbarWindow", "Rezultat"), 26},
+    {"SpeedButton8", QT_TRANSLATE_NOOP("zemrik::ToolbarWindow", "Poslednja ruka"), 46},
 }};
 
 }  // namespace
@@ -55,7 +60,6 @@ ToolbarWindow::ToolbarWindow(GameSession& session, WindowRequests& requests)
       m_session(session),
       m_requests(requests) {
   setObjectName("glavni_form");
-  setWindowTitle(kAppTitle);
   setWindowIcon(appIcon());
   SetClientSize(this, kClientWidth, kClientHeight);
   move(139, 19);
@@ -73,11 +77,10 @@ ToolbarWindow::ToolbarWindow(GameSession& session, WindowRequests& requests)
 
   for (std::size_t i = 0; i < kLargeButtons.size(); ++i) {
     const LargeButton& b = kLargeButtons[i];
-    FlatButton* button = new FlatButton(b.caption, this);
+    FlatButton* button = new FlatButton(QString(), this);
     button->setObjectName(b.name);
     button->setGeometry(b.left, 6, 76, 58);
     button->setFont(ArialPt(8, true));
-    button->setToolTip(b.hint);
     m_buttons[i] = button;
   }
   drawPictures();
@@ -90,7 +93,7 @@ ToolbarWindow::ToolbarWindow(GameSession& session, WindowRequests& requests)
 
   for (std::size_t i = 0; i < kToggles.size(); ++i) {
     const Toggle& t = kToggles[i];
-    QToolButton* toggle = new SpeedToggle(t.caption, this);
+    QToolButton* toggle = new SpeedToggle(QString(), this);
     toggle->setObjectName(t.name);
     toggle->setGeometry(456, t.top, 100, 19);
     toggle->setFont(ArialPt(8, true));
@@ -103,10 +106,10 @@ ToolbarWindow::ToolbarWindow(GameSession& session, WindowRequests& requests)
   }
 
   // The shown state of the two docked windows; never visible.
-  m_checkBox1 = new QCheckBox("Odnesene karte", this);
+  m_checkBox1 = new QCheckBox(this);
   m_checkBox1->setObjectName("CheckBox1");
   m_checkBox1->hide();
-  m_checkBox2 = new QCheckBox("Rezultat", this);
+  m_checkBox2 = new QCheckBox(this);
   m_checkBox2->setObjectName("CheckBox2");
   m_checkBox2->hide();
   connect(m_checkBox1, &QCheckBox::toggled, this,
@@ -114,7 +117,19 @@ ToolbarWindow::ToolbarWindow(GameSession& session, WindowRequests& requests)
   connect(m_checkBox2, &QCheckBox::toggled, this,
           [this](bool checked) { m_requests.showSideWindow(SideWindow::Score, checked); });
 
+  retranslate();
   FollowBackground(this, m_requests.settings(), TakeBackground::AtActivation);
+}
+
+void ToolbarWindow::retranslate() {
+  setWindowTitle(AppTitle());
+  for (std::size_t i = 0; i < kLargeButtons.size(); ++i) {
+    m_buttons[i]->setCaption(tr(kLargeButtons[i].caption));
+    m_buttons[i]->setToolTip(tr(kLargeButtons[i].hint));
+  }
+  for (std::size_t i = 0; i < kToggles.size(); ++i) m_toggles[i]->setText(tr(kToggles[i].caption));
+  m_checkBox1->setText(tr(kToggles[0].caption));
+  m_checkBox2->setText(tr(kToggles[1].caption));
 }
 
 FlatButton* ToolbarWindow::button(int n) const {
@@ -134,6 +149,7 @@ void ToolbarWindow::mouseMoveEvent(QMouseEvent* event) {
 
 void ToolbarWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
   if (event->type() == QEvent::ActivationChange && !isActiveWindow()) m_hover->hot(nullptr);
 }
 
@@ -145,7 +161,7 @@ void ToolbarWindow::toggleClicked(int n, bool down) {
   switch (n) {
     case 6:
       if (down && m_session.started() && m_session.engine().geniusSelected()) {
-        m_requests.showMessage("Geniji ne gledaju odnesene karte!!!!", this);
+        m_requests.showMessage(tr("Geniji ne gledaju odnesene karte!!!!"), this);
       }
       m_checkBox1->setChecked(down);
       break;

@@ -54,6 +54,7 @@ class ToolbarWindow : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  void retranslate();
   void toggleClicked(int n, bool down);
   // The five pictures at the window's present pixel ratio.
   void drawPictures();
