@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
 
+#include "level_match.h"
 #include "play/self_play.h"
 #include "rules/game_state.h"
 
@@ -29,22 +29,10 @@ struct MoveCatcher : GameObserver {
   }
 };
 
-struct Case {
-  Level level;
-  const char* human;
-  int games;
-};
-
-// The case by its levels, so the test's name in CTest stays the same from
-// build to build (unprinted, it shows the struct's bytes, a pointer among them).
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << LevelText(c.level) << " against " << c.human << ", " << c.games << " games";
-}
-
-class GameStateBesideTheEngine : public ::testing::TestWithParam<Case> {};
+class GameStateBesideTheEngine : public ::testing::TestWithParam<LevelMatch> {};
 
 TEST_P(GameStateBesideTheEngine, EveryMoveLeadsToTheEnginesOwnState) {
-  const Case c = GetParam();
+  const LevelMatch c = GetParam();
   SelfPlay play(static_cast<std::uint64_t>(300 + static_cast<int>(c.level)));
   play.engine().SetMajstorPlays(40);
   MoveCatcher catcher;
@@ -92,8 +80,10 @@ TEST_P(GameStateBesideTheEngine, EveryMoveLeadsToTheEnginesOwnState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GameStateBesideTheEngine,
-                         ::testing::Values(Case{Level::Pocetnik, "random", 150}, Case{Level::Genije, "random", 150},
-                                           Case{Level::EkspeRat, "Genije", 60}, Case{Level::Majstor, "Normalan", 6}),
+                         ::testing::Values(LevelMatch{Level::Pocetnik, "random", 150},
+                                           LevelMatch{Level::Genije, "random", 150},
+                                           LevelMatch{Level::EkspeRat, "Genije", 60},
+                                           LevelMatch{Level::Majstor, "Normalan", 6}),
                          [](const auto& info) {
                            return std::string(LevelText(info.param.level)) + "_vs_" + info.param.human;
                          });

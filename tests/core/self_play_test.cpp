@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "level_match.h"
 #include "play/self_play.h"
 #include "play/trace_writer.h"
 
@@ -232,20 +233,10 @@ class InvariantChecker : public GameObserver {
   Side m_next = Side::Covek;
 };
 
-struct SelfPlayCase {
-  Level level;
-  const char* human;
-  int games;
-};
-
-void PrintTo(const SelfPlayCase& c, std::ostream* os) {
-  *os << LevelText(c.level) << " against " << c.human << ", " << c.games << " games";
-}
-
-class SelfPlayInvariants : public ::testing::TestWithParam<SelfPlayCase> {};
+class SelfPlayInvariants : public ::testing::TestWithParam<LevelMatch> {};
 
 TEST_P(SelfPlayInvariants, HoldAfterEveryMove) {
-  const SelfPlayCase c = GetParam();
+  const LevelMatch c = GetParam();
   SelfPlay play(static_cast<std::uint64_t>(1000 + static_cast<int>(c.level)));
   InvariantChecker checker(play.engine());
   play.AddObserver(&checker);
@@ -267,13 +258,13 @@ TEST_P(SelfPlayInvariants, HoldAfterEveryMove) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, SelfPlayInvariants,
-    ::testing::Values(SelfPlayCase{Level::Pocetnik, "random", 1000},
-                      SelfPlayCase{Level::Normalan, "random", 1000},
-                      SelfPlayCase{Level::EkspeRat, "random", 1000},
-                      SelfPlayCase{Level::Genije, "random", 1000},
-                      SelfPlayCase{Level::Pocetnik, "Genije", 300},
-                      SelfPlayCase{Level::EkspeRat, "Normalan", 300},
-                      SelfPlayCase{Level::Genije, "Pocetnik", 300}),
+    ::testing::Values(LevelMatch{Level::Pocetnik, "random", 1000},
+                      LevelMatch{Level::Normalan, "random", 1000},
+                      LevelMatch{Level::EkspeRat, "random", 1000},
+                      LevelMatch{Level::Genije, "random", 1000},
+                      LevelMatch{Level::Pocetnik, "Genije", 300},
+                      LevelMatch{Level::EkspeRat, "Normalan", 300},
+                      LevelMatch{Level::Genije, "Pocetnik", 300}),
     [](const auto& info) {
       return std::string(LevelText(info.param.level)) + "_vs_" + info.param.human;
     });
